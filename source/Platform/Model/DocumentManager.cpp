@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <map>
+
+#include "Model/Document.h"
+#include "Model/DocumentEvent.h"
+#include "Model/IDocumentManager.h"
+
+namespace drav {
+
+namespace {
+
+class DocumentEventArgs final : public IDocumentEventArgs {
+    DRAV_OBJECT_KIND(DocumentEventArgs, IDocumentEventArgs)
+public:
+    DocumentEventArgs(int eventType, IDocument* document) : m_eventType(eventType), m_pDocument(document) {}
+    int GetEventType() const override { return m_eventType; }
+    IDocument* GetDocument() const override { return m_pDocument; }
+
+private:
+    int m_eventType;
+    IDocument* m_pDocument;
+};
+
+class DocumentEvent final : public IDocumentEvent {
+public:
+    bool AddHandler(IDocumentEventHandler* handler) override {
+        if (handler == nullptr || Contains(handler)) {
+            return false;
+        }
+        m_handlers.emplace_back(handler);
+        return true;
+    }
+
+    bool RemoveHandler(IDocumentEventHandler* handler) override {
+        auto found =
+            std::find_if(m_handlers.begin(), m_handlers.end(),
+                         [handler](const WeakPtr<IDocumentEventHandler>& h) { return h.Get() == handler; });
+        if (handler == nullptr || found == m_handlers.end()) {
+            return false;
+        }
+        m_handlers.erase(found);
+        return true;
+    }
+
+    // Handlers added or removed by a handler take effect from the next event; destroyed handlers are skipped.
+    void Raise(IDocumentEventArgs& args) {
+        const std::vector<WeakPtr<IDocumentEventHandler>> handlers = m_handlers;
+        for (const WeakPtr<IDocumentEventHandler>& handler : handlers) {
+            if (IDocumentEventHandler* live = handler.Get()) {
+                live->On(&args);
+            }
+        }
+    }
+
+private:
+    bool Contains(const IDocumentEventHandler* handler) const {
+        return std::any_of(m_handlers.begin(), m_handlers.end(),
+                           [handler](const WeakPtr<IDocumentEventHandler>& h) { return h.Get() == handler; });
+    }
+
+    std::vector<WeakPtr<IDocumentEventHandler>> m_handlers;
+};
+
+class DocumentManager final : public IDocumentManager {
+public:
+    IDocument* GetDocumentByRuntimeId(const RuntimeId& runtimeId) const override {
+        auto found = m_documents.find(runtimeId);
+        return found != m_documents.end() ? found->second.get() : nullptr;
+    }
+
+    IDocumentEvent* GetDocumentEvent() override { return m_eventAvailable ? &m_event : nullptr; }
+
+    Document* CreateDocument() override {
+        const RuntimeId runtimeId = m_nextRuntimeId++;
+        Document* document =
+            m_documents.emplace(runtimeId, MakeOwner<Document>(runtimeId)).first->second.get();
+        RaiseDocumentEvent(static_cast<int>(DocumentEventType::Opened), document);
+        return document;
+    }
+
+    bool CloseDocument(const RuntimeId& runtimeId) override {
+        auto found = m_documents.find(runtimeId);
+        if (found == m_documents.end()) {
+            return false;
+        }
+        RaiseDocumentEvent(static_cast<int>(DocumentEventType::Closing), found->second.get());
+        m_documents.erase(runtimeId);
+        return true;
+    }
+
+    void RaiseDocumentEvent(int eventType, IDocument* document) override {
+        DocumentEventArgs args(eventType, document);
+        m_event.Raise(args);
+    }
+
+    void SetDocumentEventAvailable(bool available) override { m_eventAvailable = available; }
+
+private:
+    // Run-time ids are never reused within the process, so a stale id never finds another document.
+    RuntimeId m_nextRuntimeId = 1;
+    std::map<RuntimeId, OwnerPtr<Document>> m_documents;
+    DocumentEvent m_event;
+    bool m_eventAvailable = true;
+};
+
+}  // namespace
+
+IDocumentManager* IDocumentManager::Get() {
+    static DocumentManager manager;
+    return &manager;
+}
+
+}  // namespace drav
