@@ -18,22 +18,20 @@ protected:
 template <class Concrete>
 class OwnerPtrDeleter final : public IOwnerPtrDeleter {
 public:
-    static const OwnerPtrDeleter& Instance() {
-        static const OwnerPtrDeleter deleter;
-        return deleter;
-    }
     void Delete(void* object) const override { delete static_cast<Concrete*>(object); }
 };
 
 // The deleter of every empty owning pointer.
 class NullOwnerPtrDeleter final : public IOwnerPtrDeleter {
 public:
-    static const NullOwnerPtrDeleter& Instance() {
-        static const NullOwnerPtrDeleter deleter;
-        return deleter;
-    }
     void Delete(void*) const override {}
 };
+
+// Constant-initialised, so that owning pointers at namespace scope need no start-up code and their
+// deleters outlive every static that uses them.
+template <class Concrete>
+inline constexpr OwnerPtrDeleter<Concrete> g_ownerPtrDeleter{};
+inline constexpr NullOwnerPtrDeleter g_nullOwnerPtrDeleter{};
 
 // Single-owner pointer. The deleter is chosen from the concrete type when ownership is first taken and
 // travels with every conversion to a base, so an object whose base has a non-virtual destructor is still
@@ -41,8 +39,8 @@ public:
 template <class T>
 class OwnerPtr {
 public:
-    OwnerPtr() = default;
-    OwnerPtr(std::nullptr_t) {}
+    constexpr OwnerPtr() = default;
+    constexpr OwnerPtr(std::nullptr_t) {}
 
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     explicit OwnerPtr(U* object)
@@ -99,9 +97,9 @@ private:
     template <class U>
     static const IOwnerPtrDeleter* DeleterFor(U* object) {
         if (object == nullptr) {
-            return &NullOwnerPtrDeleter::Instance();
+            return &g_nullOwnerPtrDeleter;
         }
-        return &OwnerPtrDeleter<U>::Instance();
+        return &g_ownerPtrDeleter<U>;
     }
 
     template <class U>
@@ -115,13 +113,13 @@ private:
     void Forget() noexcept {
         m_pObject = nullptr;
         m_pConcrete = nullptr;
-        m_pDeleter = &NullOwnerPtrDeleter::Instance();
+        m_pDeleter = &g_nullOwnerPtrDeleter;
     }
 
     T* m_pObject = nullptr;
     // The object as its concrete type saw it, for the deleter.
     void* m_pConcrete = nullptr;
-    const IOwnerPtrDeleter* m_pDeleter = &NullOwnerPtrDeleter::Instance();
+    const IOwnerPtrDeleter* m_pDeleter = &g_nullOwnerPtrDeleter;
 };
 
 template <class T, class... Args>

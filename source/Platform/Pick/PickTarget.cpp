@@ -1,0 +1,37 @@
+#include "Pick/PickTarget.h"
+
+#include "GraphicsNode/IGraphicsNode.h"
+
+namespace drav {
+
+namespace {
+
+bool g_createAvailable = true;
+
+}  // namespace
+
+OwnerPtr<IPickTarget> IPickTarget::Create() {
+    if (!g_createAvailable) {
+        return nullptr;
+    }
+    return MakeOwner<PickTarget>();
+}
+
+void IPickTarget::SetCreateAvailable(bool available) {
+    g_createAvailable = available;
+}
+
+void PickTarget::DisableAll() {
+    m_all = false;
+    m_enabled.clear();
+}
+
+void PickTarget::EnableCurve() {
+    m_enabled.insert(GraphicsNodeType::Curve);
+}
+
+void PickTarget::EnableFace() {
+    m_enabled.insert(GraphicsNodeType::BRepFace);
+}
+
+}  // namespace drav

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "Pick/ISelection.h"
+#include "UiView/EventHandlerList.h"
+
+namespace drav {
+
+// The in-memory selection. Tests that select restore an empty selection.
+class Selection final : public ISelection {
+public:
+    static Selection* Instance();
+
+    const GraphicsNodeReferenceSet& GetGraphicsNodeReferences() const override { return m_references; }
+    ISelectionChangeEvent* GetSelectionChangeEvent() override { return &m_event; }
+
+    // Replaces the selection, dropping empty and repeated references, then raises one change event.
+    void SetGraphicsNodeReferences(std::vector<OwnerPtr<IGraphicsNodeReference>> references);
+    // Empties the selection, then raises one change event.
+    void Clear() { SetGraphicsNodeReferences({}); }
+
+private:
+    class SelectionChangeEvent final : public ISelectionChangeEvent {
+    public:
+        bool AddHandler(ISelectionChangeEventHandler* handler) override { return m_handlers.Add(handler); }
+        bool RemoveHandler(ISelectionChangeEventHandler* handler) override {
+            return m_handlers.Remove(handler);
+        }
+        void Raise(ISelectionChangeEventArgs* args) const { m_handlers.Raise(args); }
+
+    private:
+        EventHandlerList<ISelectionChangeEventHandler> m_handlers;
+    };
+
+    GraphicsNodeReferenceSet m_references;
+    SelectionChangeEvent m_event;
+};
+
+}  // namespace drav
