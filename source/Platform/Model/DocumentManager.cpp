@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <map>
 
+#include "DevService/EventHandlerList.h"
 #include "Model/Document.h"
 #include "Model/DocumentEvent.h"
 #include "Model/IDocumentManager.h"
@@ -23,42 +23,12 @@ private:
 
 class DocumentEvent final : public IDocumentEvent {
 public:
-    bool AddHandler(IDocumentEventHandler* handler) override {
-        if (handler == nullptr || Contains(handler)) {
-            return false;
-        }
-        m_handlers.emplace_back(handler);
-        return true;
-    }
-
-    bool RemoveHandler(IDocumentEventHandler* handler) override {
-        auto found =
-            std::find_if(m_handlers.begin(), m_handlers.end(),
-                         [handler](const WeakPtr<IDocumentEventHandler>& h) { return h.Get() == handler; });
-        if (handler == nullptr || found == m_handlers.end()) {
-            return false;
-        }
-        m_handlers.erase(found);
-        return true;
-    }
-
-    // Handlers added or removed by a handler take effect from the next event; destroyed handlers are skipped.
-    void Raise(IDocumentEventArgs& args) {
-        const std::vector<WeakPtr<IDocumentEventHandler>> handlers = m_handlers;
-        for (const WeakPtr<IDocumentEventHandler>& handler : handlers) {
-            if (IDocumentEventHandler* live = handler.Get()) {
-                live->On(&args);
-            }
-        }
-    }
+    bool AddHandler(IDocumentEventHandler* handler) override { return m_handlers.Add(handler); }
+    bool RemoveHandler(IDocumentEventHandler* handler) override { return m_handlers.Remove(handler); }
+    void Raise(IDocumentEventArgs& args) const { m_handlers.Raise(&args); }
 
 private:
-    bool Contains(const IDocumentEventHandler* handler) const {
-        return std::any_of(m_handlers.begin(), m_handlers.end(),
-                           [handler](const WeakPtr<IDocumentEventHandler>& h) { return h.Get() == handler; });
-    }
-
-    std::vector<WeakPtr<IDocumentEventHandler>> m_handlers;
+    EventHandlerList<IDocumentEventHandler> m_handlers;
 };
 
 class DocumentManager final : public IDocumentManager {

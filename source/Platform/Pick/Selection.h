@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Pick/ISelection.h"
-#include "UiView/EventHandlerList.h"
+#include "DevService/EventHandlerList.h"
 
 namespace drav {
 
