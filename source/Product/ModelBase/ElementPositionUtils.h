@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Foundation/OwnerPtr.h"
+#include "Geometry/ICurve2d.h"
+#include "Geometry/ICurve3d.h"
+#include "Math/Vector3d.h"
+
+namespace drav {
+class IElement;
+}  // namespace drav
+
+namespace qv {
+
+// Where an element stands, read from its position (drav::IElement::GetElementPosition).
+//
+// Control points, in this order: a curve element's start (factor 0.0), its end (factor 1.0) and, for an
+// arc, its midpoint (factor 0.5); a point element's single position point.
+class ElementPositionUtils {
+public:
+    // The base curve of a curve position that is a line or an arc; null for any other element. `elevation`,
+    // when given, receives the position's elevation.
+    static const drav::ICurve2d* GetPositionCurve(const drav::IElement* element, double* elevation);
+    // Replaces `points` with the element's control points, at `height` when given, else at the position's
+    // own elevation. False, `points` untouched, for an element placed neither by a point nor by a line or
+    // an arc.
+    static bool GetControlPoints(const drav::IElement* element, const std::optional<double>& height,
+                                 std::vector<drav::Vector3d>& points);
+    // The curve through a curve element's control points: a drav::ILine3d from start to end, or a
+    // drav::IArc3d from start through the midpoint to end. Empty for point elements and elements without
+    // a curve position.
+    static drav::OwnerPtr<drav::ICurve3d> CreateCurve(const drav::IElement* element,
+                                                      const std::optional<double>& height);
+};
+
+}  // namespace qv

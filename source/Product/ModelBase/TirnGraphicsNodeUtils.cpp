@@ -1,0 +1,93 @@
+#include "ModelBase/TirnGraphicsNodeUtils.h"
+
+#include <utility>
+#include <vector>
+
+#include "Geometry/IFace.h"
+#include "GraphicsNode/GraphicsBRep.h"
+
+namespace qv {
+
+namespace {
+
+drav::OwnerPtr<drav::GraphicsBRepFace> TransformedFace(const drav::IGraphicsBRepFace& face,
+                                                       const drav::Matrix4d& toWorld) {
+    const drav::IFace* geometry = face.GetFace();
+    std::vector<drav::Vector3d> vertices;
+    for (std::size_t index = 0; geometry != nullptr && index < geometry->GetBoundaryCurveCount(); ++index) {
+        drav::Vector3d vertex;
+        geometry->GetBoundaryCurve(index)->GetStartPoint(vertex);
+        vertices.push_back(toWorld.TransformPoint(vertex));
+    }
+    drav::OwnerPtr<drav::IFace> moved = drav::IFace::Create(vertices);
+    if (!moved) {
+        return nullptr;
+    }
+    auto copy = drav::MakeOwner<drav::GraphicsBRepFace>(std::move(moved));
+    drav::GraphicsNodeId id;
+    face.GetId(id);
+    copy->SetId(id);
+    copy->SetVisible(face.IsVisible());
+    copy->SetValidFace(face.IsValidFace());
+    return copy;
+}
+
+drav::OwnerPtr<drav::GraphicsBRepEdge> TransformedEdge(const drav::IGraphicsBRepEdge& edge,
+                                                       const drav::Matrix4d& toWorld) {
+    drav::OwnerPtr<drav::IGraphicsCurve3d> curve;
+    edge.GetGraphicsCurve(curve);
+    if (!curve) {
+        return nullptr;
+    }
+    curve->Transform(toWorld);
+    const drav::ICurve3d* geometry = curve->GetGeometryCurve();
+    if (geometry == nullptr) {
+        return nullptr;
+    }
+    auto copy = drav::MakeOwner<drav::GraphicsBRepEdge>(geometry->Clone());
+    drav::GraphicsNodeId id;
+    edge.GetId(id);
+    copy->SetId(id);
+    copy->SetVisible(edge.IsVisible());
+    return copy;
+}
+
+}  // namespace
+
+drav::OwnerPtr<drav::IGraphicsBRepBody> TirnGraphicsNodeUtils::GetGRepBody(
+    const drav::IDocument*, const drav::IGraphicsElementShape* shape) {
+    if (shape == nullptr) {
+        return nullptr;
+    }
+    const drav::IGraphicsBRepBody* found = nullptr;
+    drav::Matrix4d toWorld;
+    drav::VisitGraphicsNodesBelow(*shape, drav::Matrix4d(),
+                                  [&](const drav::IGraphicsNode& node, const drav::Matrix4d& toRoot) {
+                                      found = drav::QueryAs<drav::IGraphicsBRepBody>(&node);
+                                      toWorld = toRoot;
+                                      return found == nullptr;
+                                  });
+    if (found == nullptr) {
+        return nullptr;
+    }
+    auto body = drav::MakeOwner<drav::GraphicsBRepBody>();
+    drav::GraphicsNodeId id;
+    found->GetId(id);
+    body->SetId(id);
+    body->SetVisible(found->IsVisible());
+    std::vector<const drav::IGraphicsBRepFace*> faces;
+    std::vector<const drav::IGraphicsBRepEdge*> edges;
+    found->GetFaces(faces);
+    found->GetEdges(edges);
+    // A face or an edge that cannot be moved (a degenerate transform) is left out: the copy never holds a
+    // node without geometry.
+    for (const drav::IGraphicsBRepFace* face : faces) {
+        body->AddFace(TransformedFace(*face, toWorld));
+    }
+    for (const drav::IGraphicsBRepEdge* edge : edges) {
+        body->AddEdge(TransformedEdge(*edge, toWorld));
+    }
+    return body;
+}
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
+
+#include "Geometry/IArc3d.h"
+#include "Math/MathUtils.h"
+
+namespace qv {
+
+TemporaryArc3PtsDimension::TemporaryArc3PtsDimension(drav::OwnerPtr<TemporaryDimensionReference> first,
+                                                     drav::OwnerPtr<TemporaryDimensionReference> second,
+                                                     drav::OwnerPtr<TemporaryDimensionReference> third)
+    : TemporaryDimensionBase(MakeReferenceList(std::move(first), std::move(second), std::move(third))) {}
+
+TemporaryArc3PtsDimension* TemporaryArc3PtsDimension::Create(
+    const drav::IModelView* modelView, drav::OwnerPtr<TemporaryDimensionReference> first,
+    drav::OwnerPtr<TemporaryDimensionReference> second, drav::OwnerPtr<TemporaryDimensionReference> third) {
+    drav::OwnerPtr<TemporaryArc3PtsDimension> dimension(
+        new TemporaryArc3PtsDimension(std::move(first), std::move(second), std::move(third)));
+    if (!dimension->CanBeAdopted(modelView)) {
+        return nullptr;
+    }
+    return Adopt(modelView, std::move(dimension));
+}
+
+const TemporaryDimensionReference* TemporaryArc3PtsDimension::GetRef(std::size_t index) const {
+    return GetReference(index);
+}
+
+drav::OwnerPtr<drav::IArc3d> TemporaryArc3PtsDimension::GetArc() const {
+    drav::Coordinate3d first;
+    drav::Coordinate3d second;
+    drav::Coordinate3d third;
+    if (!IsValid() || !GetReferenceFrame(0, first) || !GetReferenceFrame(1, second) ||
+        !GetReferenceFrame(2, third)) {
+        return nullptr;
+    }
+    return drav::IArc3d::Create(first.GetOrigin(), second.GetOrigin(), third.GetOrigin());
+}
+
+double TemporaryArc3PtsDimension::GetValue() const {
+    const drav::OwnerPtr<drav::IArc3d> arc = GetArc();
+    return arc ? drav::MathUtils::RadiansToAngle(arc->GetEndParameter() - arc->GetStartParameter()) : 0.0;
+}
+
+void TemporaryArc3PtsDimension::GetCoordinate(drav::Coordinate3d& coordinate) const {
+    const drav::OwnerPtr<drav::IArc3d> arc = GetArc();
+    if (!arc) {
+        coordinate = drav::Coordinate3d();
+        return;
+    }
+    drav::Vector3d middle;
+    drav::Vector3d centre;
+    arc->GetPoint((arc->GetStartParameter() + arc->GetEndParameter()) / 2.0, middle);
+    arc->GetCenter(centre);
+    const drav::Vector3d outwards = InViewPlane(middle - centre);
+    coordinate = drav::Coordinate3d(middle, outwards.Cross(GetViewNormal()), outwards);
+}
+
+}  // namespace qv

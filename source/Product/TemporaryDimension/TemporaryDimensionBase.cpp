@@ -1,0 +1,101 @@
+#include "TemporaryDimension/TemporaryDimensionBase.h"
+
+#include "Model/Document.h"
+#include "Model/Elements.h"
+#include "Model/ModelView.h"
+#include "ModelBase/CategoryUniIdentities.h"
+#include "TemporaryDimension/ViewPlaneUtils.h"
+
+namespace qv {
+
+TemporaryDimensionBase::TemporaryDimensionBase(
+    std::vector<drav::OwnerPtr<TemporaryDimensionReference>> references)
+    : m_references(std::move(references)) {}
+
+drav::IElement* TemporaryDimensionBase::GetOwnerElement() const {
+    return m_reportsNoOwnerElement ? nullptr : m_pDocument->GetElement(m_dimensionId);
+}
+
+bool TemporaryDimensionBase::IsValid() const {
+    if (GetModelView() == nullptr) {
+        return false;
+    }
+    for (std::size_t index = 0; index < m_references.size(); ++index) {
+        drav::Coordinate3d frame;
+        if (!GetReferenceFrame(index, frame)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+drav::IDocument* TemporaryDimensionBase::GetDocument() const {
+    return m_reportsNoDocument ? nullptr : m_pDocument;
+}
+
+const drav::IModelView* TemporaryDimensionBase::GetModelView() const {
+    return drav::QueryAs<drav::IModelView>(m_pDocument->GetElement(m_modelViewId));
+}
+
+drav::Document* TemporaryDimensionBase::GetViewDocument(const drav::IModelView* modelView) {
+    return modelView != nullptr ? drav::QueryAs<drav::Document>(modelView->GetDocument()) : nullptr;
+}
+
+bool TemporaryDimensionBase::CanBeAdopted(const drav::IModelView* modelView) const {
+    if (GetViewDocument(modelView) == nullptr) {
+        return false;
+    }
+    for (const drav::OwnerPtr<TemporaryDimensionReference>& reference : m_references) {
+        if (!reference) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TemporaryDimensionBase::AdoptInto(const drav::IModelView* modelView,
+                                       drav::OwnerPtr<TemporaryDimensionBase> dimension) {
+    drav::Document* document = GetViewDocument(modelView);
+    TemporaryDimensionBase* adopted = dimension.get();
+    adopted->m_pDocument = document;
+    modelView->GetElementId(adopted->m_modelViewId);
+    document
+        ->AddElement(drav::MakeOwner<drav::GenericElement>(
+            drav::BuiltInCategoryUniIdentities::BICU_TEMPORARY_DIMENSION,
+            drav::OwnerPtr<drav::IObject>(std::move(dimension))))
+        ->GetElementId(adopted->m_dimensionId);
+    for (const drav::OwnerPtr<TemporaryDimensionReference>& reference : adopted->m_references) {
+        reference->SetTemporaryDimensionId(adopted->m_dimensionId);
+    }
+}
+
+TemporaryDimensionReference* TemporaryDimensionBase::GetReference(std::size_t index) const {
+    return index < m_references.size() ? m_references[index].get() : nullptr;
+}
+
+void TemporaryDimensionBase::SetReference(std::size_t index,
+                                          drav::OwnerPtr<TemporaryDimensionReference> reference) {
+    if (reference) {
+        reference->SetTemporaryDimensionId(m_dimensionId);
+    }
+    m_references[index] = std::move(reference);
+}
+
+bool TemporaryDimensionBase::GetReferenceFrame(std::size_t index, drav::Coordinate3d& frame) const {
+    const TemporaryDimensionReference* reference = GetReference(index);
+    if (reference == nullptr) {
+        frame = drav::Coordinate3d();
+        return false;
+    }
+    return reference->GetReferenceCoordinate(frame, GetModelView());
+}
+
+drav::Vector3d TemporaryDimensionBase::GetViewNormal() const {
+    return ViewPlaneUtils::GetViewNormal(GetModelView());
+}
+
+drav::Vector3d TemporaryDimensionBase::InViewPlane(const drav::Vector3d& vector) const {
+    return ViewPlaneUtils::GetInPlaneDirection(vector, GetViewNormal());
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "TemporaryDimension/TemporaryRadiuDimension.h"
+
+#include "Math/Vector3dUtils.h"
+
+namespace qv {
+
+TemporaryRadiuDimension::TemporaryRadiuDimension(drav::OwnerPtr<TemporaryDimensionReference> first,
+                                                 drav::OwnerPtr<TemporaryDimensionReference> second)
+    : TemporaryDimensionBase(MakeReferenceList(std::move(first), std::move(second))) {}
+
+TemporaryRadiuDimension* TemporaryRadiuDimension::Create(const drav::IModelView* modelView,
+                                                         drav::OwnerPtr<TemporaryDimensionReference> first,
+                                                         drav::OwnerPtr<TemporaryDimensionReference> second) {
+    drav::OwnerPtr<TemporaryRadiuDimension> dimension(
+        new TemporaryRadiuDimension(std::move(first), std::move(second)));
+    if (!dimension->CanBeAdopted(modelView)) {
+        return nullptr;
+    }
+    return Adopt(modelView, std::move(dimension));
+}
+
+const TemporaryDimensionReference* TemporaryRadiuDimension::GetRef(std::size_t index) const {
+    return GetReference(index);
+}
+
+bool TemporaryRadiuDimension::GetEnds(drav::Vector3d& onArc, drav::Vector3d& centre) const {
+    drav::Coordinate3d first;
+    drav::Coordinate3d second;
+    if (!IsValid() || !GetReferenceFrame(0, first) || !GetReferenceFrame(1, second)) {
+        return false;
+    }
+    onArc = first.GetOrigin();
+    centre = second.GetOrigin();
+    return true;
+}
+
+double TemporaryRadiuDimension::GetValue() const {
+    drav::Vector3d onArc;
+    drav::Vector3d centre;
+    return GetEnds(onArc, centre) ? drav::Vector3dUtils::Distance(onArc, centre) : 0.0;
+}
+
+void TemporaryRadiuDimension::GetCoordinate(drav::Coordinate3d& coordinate) const {
+    drav::Vector3d onArc;
+    drav::Vector3d centre;
+    if (!GetEnds(onArc, centre)) {
+        coordinate = drav::Coordinate3d();
+        return;
+    }
+    const drav::Vector3d along = InViewPlane(onArc - centre);
+    coordinate = drav::Coordinate3d((onArc + centre) / 2.0, along, GetViewNormal().Cross(along));
+}
+
+}  // namespace qv
