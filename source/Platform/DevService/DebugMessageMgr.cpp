@@ -6,9 +6,10 @@ namespace drav {
 
 namespace {
 
+// Never destroyed, so that checks failing in other libraries' static destructors can still report.
 std::vector<DebugWarning>& Warnings() {
-    static std::vector<DebugWarning> warnings;
-    return warnings;
+    static std::vector<DebugWarning>* const warnings = new std::vector<DebugWarning>();
+    return *warnings;
 }
 
 }  // namespace

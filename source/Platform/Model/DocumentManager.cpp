@@ -76,8 +76,10 @@ private:
 }  // namespace
 
 IDocumentManager* IDocumentManager::Get() {
-    static DocumentManager manager;
-    return &manager;
+    // Never destroyed: the platform outlives the libraries loaded into it, whose statics may still
+    // unsubscribe from its events when they go.
+    static DocumentManager* const manager = new DocumentManager();
+    return manager;
 }
 
 }  // namespace drav

@@ -8,6 +8,7 @@
 #include "Geometry/ILine3d.h"
 #include "Math/MathUtils.h"
 #include "Model/IDocument.h"
+#include "Model/IDocumentManager.h"
 #include "Model/IElement.h"
 #include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 #include "TemporaryDimension/ViewPlaneUtils.h"
@@ -50,8 +51,10 @@ drav::OwnerPtr<TemporaryDimensionPositioningReference> TemporaryDimensionPositio
     }
     drav::ElementId elementId;
     element->GetElementId(elementId);
-    return drav::MakeOwner<TemporaryDimensionPositioningReference>(element->GetDocument(), elementId, type,
-                                                                   factor, drav::Vector3d::Zero());
+    drav::RuntimeId documentId;
+    element->GetDocument()->GetRuntimeId(documentId);
+    return drav::MakeOwner<TemporaryDimensionPositioningReference>(documentId, elementId, type, factor,
+                                                                   drav::Vector3d::Zero());
 }
 
 drav::OwnerPtr<TemporaryDimensionPositioningReference> TemporaryDimensionPositioningReference::Create(
@@ -64,14 +67,15 @@ drav::OwnerPtr<TemporaryDimensionPositioningReference> TemporaryDimensionPositio
 }
 
 TemporaryDimensionPositioningReference::TemporaryDimensionPositioningReference(
-    const drav::IDocument* document, const drav::ElementId& elementId, PositioningReferenceDirectionType type,
+    drav::RuntimeId documentId, const drav::ElementId& elementId, PositioningReferenceDirectionType type,
     double factor, const drav::Vector3d& offsets)
-    : m_pDocument(document), m_elementId(elementId), m_type(type), m_factor(factor), m_offsets(offsets) {}
+    : m_documentId(documentId), m_elementId(elementId), m_type(type), m_factor(factor), m_offsets(offsets) {}
 
 bool TemporaryDimensionPositioningReference::GetReferenceCoordinate(drav::Coordinate3d& frame,
                                                                     const drav::IModelView* modelView) const {
     frame = drav::Coordinate3d();
-    const drav::IElement* element = m_pDocument->GetElement(m_elementId);
+    const drav::IDocument* document = drav::IDocumentManager::Get()->GetDocumentByRuntimeId(m_documentId);
+    const drav::IElement* element = document != nullptr ? document->GetElement(m_elementId) : nullptr;
     if (modelView == nullptr || element == nullptr) {
         return false;
     }

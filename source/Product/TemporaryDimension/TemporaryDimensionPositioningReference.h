@@ -5,7 +5,6 @@
 #include "TemporaryDimension/TemporaryDimensionTypes.h"
 
 namespace drav {
-class IDocument;
 class IElement;
 }  // namespace drav
 
@@ -32,7 +31,7 @@ public:
     static drav::OwnerPtr<TemporaryDimensionPositioningReference> Create(
         const drav::IElement* element, PositioningReferenceDirectionType type, const drav::Vector3d& offsets);
 
-    TemporaryDimensionPositioningReference(const drav::IDocument* document, const drav::ElementId& elementId,
+    TemporaryDimensionPositioningReference(drav::RuntimeId documentId, const drav::ElementId& elementId,
                                            PositioningReferenceDirectionType type, double factor,
                                            const drav::Vector3d& offsets);
 
@@ -55,7 +54,8 @@ private:
     bool GetCurveFrame(const drav::IElement* element, const drav::IModelView* modelView,
                        const drav::Vector3d& n, drav::Coordinate3d& frame) const;
 
-    const drav::IDocument* m_pDocument;
+    // The document by its run-time id: a reference (a remembered clone, say) may outlive its document.
+    drav::RuntimeId m_documentId;
     drav::ElementId m_elementId;
     PositioningReferenceDirectionType m_type;
     double m_factor;
