@@ -119,6 +119,18 @@ TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceLosesItsPlaceWithIts
     EXPECT_EQ(reference->GetReferencedElementId(), gridId);
 }
 
+TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceOutlivesItsDocument) {
+    drav::OwnerPtr<qv::TemporaryDimensionReference> reference;
+    {
+        qv::SceneBuilder other;
+        reference = qv::TemporaryDimensionPositioningReference::Create(
+            other.AddGrid({0.0, 0.0}, {1000.0, 0.0}), PositioningReferenceDirectionType::LeftNormal, 0.5);
+        ASSERT_TRUE(reference);
+    }
+    // Its document is closed: the reference has no place anywhere, and asking is safe.
+    EXPECT_EQ(FrameOf(*reference, false), Coordinate3d());
+}
+
 TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceNeedsAnElementOfADocumentAndAKnownType) {
     const qv::GridNew* grid = m_scene.AddGrid({0.0, 0.0}, {1000.0, 0.0});
     EXPECT_FALSE(qv::TemporaryDimensionPositioningReference::Create(
