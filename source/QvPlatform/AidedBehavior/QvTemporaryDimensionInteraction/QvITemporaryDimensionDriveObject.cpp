@@ -1,0 +1,290 @@
+#include "QvITemporaryDimensionDriveObject.h"
+
+#include <string>
+
+#include "Model/IDocument.h"
+#include "Model/IElement.h"
+#include "QvTemporaryDimensionDebugWarn.h"
+#include "TemporaryDimension/TemporaryDimensionBase.h"
+
+namespace qv {
+
+ITemporaryDimensionDriveObject::ITemporaryDimensionDriveObject(DriveObjectType type) : m_type(type) {}
+
+ITemporaryDimensionDriveObject::ITemporaryDimensionDriveObject(const ITemporaryDimensionDriveObject& other)
+    : drav::IObject(other), m_type(other.m_type) {
+    CopySettingsFrom(other);
+}
+
+ITemporaryDimensionDriveObject& ITemporaryDimensionDriveObject::operator=(
+    const ITemporaryDimensionDriveObject& other) {
+    if (this != &other) {
+        ClearTemporaryDimensions();
+        CopySettingsFrom(other);
+    }
+    return *this;
+}
+
+ITemporaryDimensionDriveObject::~ITemporaryDimensionDriveObject() {
+    ClearTemporaryDimensions();
+}
+
+void ITemporaryDimensionDriveObject::CopySettingsFrom(const ITemporaryDimensionDriveObject& other) {
+    m_strategyGroup = other.m_strategyGroup;
+    m_status = other.m_status;
+    m_type = other.m_type;
+    m_autoUpdateWhenSwitchDimension = other.m_autoUpdateWhenSwitchDimension;
+}
+
+bool ITemporaryDimensionDriveObject::Update(const drav::IModelView*, const drav::ElementId& dimensionId,
+                                            double value) {
+    if (FindTemporaryDimensionById(dimensionId) == nullptr) {
+        QV_DEBUG_WARN(L"dimensionId无效");
+        return false;
+    }
+    m_editingTemporaryDimensionId = dimensionId;
+    m_editingTemporaryDimensionValue = value;
+    return true;
+}
+
+drav::ElementId ITemporaryDimensionDriveObject::GetHostId() const {
+    return drav::ElementId::InvalidID;
+}
+
+double ITemporaryDimensionDriveObject::GetWidth() const {
+    return 0.0;
+}
+
+void ITemporaryDimensionDriveObject::OnStatusChanged() {}
+
+std::vector<TemporaryDimensionBase*> ITemporaryDimensionDriveObject::GetEditableTemporaryDimensions() const {
+    std::vector<TemporaryDimensionBase*> editable;
+    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+        if (dimension != nullptr && dimension->IsValid()) {
+            editable.push_back(dimension);
+        }
+    }
+    return editable;
+}
+
+bool ITemporaryDimensionDriveObject::IsValid() {
+    return m_strategyGroup.Valid();
+}
+
+void ITemporaryDimensionDriveObject::SetStatus(DriveObjectStatus status) {
+    m_status = status;
+    OnStatusChanged();
+}
+
+void ITemporaryDimensionDriveObject::AddTemporaryDimension(TemporaryDimensionBase* dimension) {
+    if (dimension != nullptr) {
+        m_temporaryDimensions.push_back(dimension);
+    }
+}
+
+int ITemporaryDimensionDriveObject::GetTemporaryDimensionCount() {
+    int count = 0;
+    for (const TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+        count += dimension != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+void ITemporaryDimensionDriveObject::ClearTemporaryDimensions() {
+    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+        if (dimension == nullptr) {
+            continue;
+        }
+        drav::IDocument* document = dimension->GetDocument();
+        if (document == nullptr) {
+            QV_DEBUG_WARN(L"pDoc为空");
+            continue;
+        }
+        const drav::IElement* element = dimension->GetOwnerElement();
+        if (element == nullptr) {
+            QV_DEBUG_WARN(L"pElement为空");
+            continue;
+        }
+        drav::ElementId elementId;
+        element->GetElementId(elementId);
+        std::wstring errorText;
+        if (!document->DeleteElement(elementId, errorText)) {
+            QV_DEBUG_WARN(errorText);
+        }
+    }
+    m_temporaryDimensions.clear();
+    m_editingTemporaryDimensionId = drav::ElementId::InvalidID;
+    m_editingTemporaryDimensionValue = 0.0;
+}
+
+bool ITemporaryDimensionDriveObject::RemoveTemporaryDimension(TemporaryDimensionBase* dimension) {
+    if (dimension == nullptr) {
+        return true;
+    }
+    const drav::ElementId dimensionId = dimension->GetDimensionId();
+    for (TemporaryDimensionBase*& entry : m_temporaryDimensions) {
+        if (entry == nullptr || entry->GetDimensionId() != dimensionId) {
+            continue;
+        }
+        TemporaryDimensionBase* unlisted = entry;
+        // Unlisted before anything can fail, so that nothing ever tries to delete it again.
+        entry = nullptr;
+        drav::IDocument* document = unlisted->GetDocument();
+        if (document == nullptr) {
+            QV_DEBUG_WARN(L"pDoc为空");
+            return false;
+        }
+        std::wstring errorText;
+        if (!document->DeleteElement(dimensionId, errorText)) {
+            QV_DEBUG_WARN(errorText);
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool ITemporaryDimensionDriveObject::RemoveInvalidTemporaryDimension() {
+    // RemoveTemporaryDimension only nulls the entry it removes, so the walk is not disturbed.
+    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+        if (dimension != nullptr && !dimension->IsValid()) {
+            RemoveTemporaryDimension(dimension);
+        }
+    }
+    return true;
+}
+
+TemporaryDimensionBase* ITemporaryDimensionDriveObject::GetEditingTemporaryDimensionById(
+    const drav::ElementId& id) const {
+    return FindTemporaryDimensionById(id);
+}
+
+TemporaryDimensionBase* ITemporaryDimensionDriveObject::FindTemporaryDimensionById(
+    const drav::ElementId& id) const {
+    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+        if (dimension == nullptr) {
+            continue;
+        }
+        const drav::IElement* element = dimension->GetOwnerElement();
+        if (element == nullptr) {
+            continue;
+        }
+        drav::ElementId elementId;
+        element->GetElementId(elementId);
+        if (elementId == id) {
+            return dimension;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace qv
+
+#include "QvTemporaryDimensionReferenceStrategyManager.h"
+#include "Snap/ISnap.h"
+
+namespace qv {
+
+ITemporaryDimensionProxyDriveObject::ITemporaryDimensionProxyDriveObject(const drav::UniIdentity& categoryUid,
+                                                                         DriveObjectType type)
+    : ITemporaryDimensionDriveObject(type), m_categoryUid(categoryUid) {
+    m_strategyGroup = TemporaryDimensionReferenceStrategyManager::Get()->GetStrategyGroup(categoryUid);
+}
+
+ITemporaryDimensionProxyDriveObject::~ITemporaryDimensionProxyDriveObject() = default;
+
+void ITemporaryDimensionProxyDriveObject::SetReferencePoint(int index, const drav::Vector3d& point) {
+    if (index < 0 || static_cast<std::size_t>(index) > m_points.size()) {
+        QV_DEBUG_WARN(L"index无效");
+        return;
+    }
+    if (static_cast<std::size_t>(index) == m_points.size()) {
+        m_points.push_back(point);
+    } else {
+        m_points[static_cast<std::size_t>(index)] = point;
+    }
+}
+
+int ITemporaryDimensionProxyDriveObject::GetReferencePointCount() const {
+    return static_cast<int>(m_points.size());
+}
+
+drav::Vector3d ITemporaryDimensionProxyDriveObject::GetReferencePoint(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_points.size()) {
+        QV_DEBUG_WARN(L"index无效");
+        return drav::Vector3d::Zero();
+    }
+    return m_points[static_cast<std::size_t>(index)];
+}
+
+drav::Vector3d ITemporaryDimensionProxyDriveObject::GetObjectDir(const drav::IModelView*) const {
+    if (m_points.size() != 2) {
+        return drav::Vector3d::Zero();
+    }
+    drav::Vector3d direction = m_points[1] - m_points[0];
+    direction.Normalize();
+    return direction;
+}
+
+void ITemporaryDimensionProxyDriveObject::OnStatusChanged() {
+    std::size_t count = 0;
+    switch (GetStatus()) {
+        case DriveObjectStatus::SelectingFirstPoint:
+            count = 1;
+            break;
+        case DriveObjectStatus::SelectingSecondPoint:
+            count = 2;
+            break;
+        case DriveObjectStatus::SelectingThirdPoint:
+            count = 3;
+            break;
+        default:
+            break;
+    }
+    m_points.resize(count, drav::Vector3d::Zero());
+}
+
+void ITemporaryDimensionProxyDriveObject::UpdatePoint(int index, const drav::Vector3d& point,
+                                                      const drav::ISnap* snap) {
+    if (snap != m_opSnap.get()) {
+        m_opSnap = snap != nullptr ? snap->Clone() : drav::OwnerPtr<drav::ISnap>();
+    }
+    // Compared as unsigned, so a negative index is refused too.
+    const auto position = static_cast<std::size_t>(static_cast<unsigned int>(index));
+    if (position < m_points.size()) {
+        m_points[position] = point;
+    } else if (position == m_points.size()) {
+        m_points.push_back(point);
+    } else {
+        QV_DEBUG_WARN(L"index异常");
+    }
+}
+
+drav::Vector3d ITemporaryDimensionProxyDriveObject::GetTargetPoint() const {
+    if (!m_isUseTargetPointToCreateDimension) {
+        QV_DEBUG_WARN(L"状态异常");
+        return drav::Vector3d();
+    }
+    return m_targetPoint;
+}
+
+bool ITemporaryDimensionProxyDriveObject::HasPoints(std::size_t count, bool exactly,
+                                                    const std::string& function) const {
+    if (exactly ? m_points.size() != count : m_points.size() < count) {
+        QV_DEBUG_WARN_IN(function, L"m_points个数异常");
+        return false;
+    }
+    return true;
+}
+
+bool ITemporaryDimensionProxyDriveObject::GetPickedPoint(std::size_t index, std::size_t count, bool exactly,
+                                                         drav::Vector3d& point,
+                                                         const std::string& function) const {
+    if (!HasPoints(count, exactly, function)) {
+        return false;
+    }
+    point = m_points[index];
+    return true;
+}
+
+}  // namespace qv

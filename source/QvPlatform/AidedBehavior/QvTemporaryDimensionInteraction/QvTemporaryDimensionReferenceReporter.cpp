@@ -1,0 +1,67 @@
+#include "QvTemporaryDimensionReferenceReporter.h"
+
+#include "DBInteraction/TemporaryDimensionUtils.h"
+#include "QvTemporaryDimensionDebugWarn.h"
+#include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
+#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+
+namespace qv {
+
+namespace {
+
+drav::OwnerPtr<TemporaryDimensionReference> PositioningReference(const drav::IElement* element,
+                                                                 int directionType, double factor) {
+    return TemporaryDimensionPositioningReference::Create(
+        element, static_cast<PositioningReferenceDirectionType>(directionType), factor);
+}
+
+drav::OwnerPtr<TemporaryDimensionReference> PositioningReference(const drav::IElement* element,
+                                                                 int directionType,
+                                                                 const drav::Vector3d& offsets) {
+    return TemporaryDimensionPositioningReference::Create(
+        element, static_cast<PositioningReferenceDirectionType>(directionType), offsets);
+}
+
+}  // namespace
+
+bool TemporaryDimensionReferenceReporter::Report(
+    const IReferenceReportContext& context,
+    std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references) const {
+    const drav::IElement* element = context.pElement;
+    if (element == nullptr) {
+        QV_DEBUG_WARN(L"pElement为空");
+        return false;
+    }
+    std::vector<drav::Vector3d> points;
+    OxaTemporaryDimensionCommonUtils::GetElementReferencePoints(element, points, context.pModelView);
+    if (points.empty()) {
+        return true;
+    }
+    if (context.referenceType == TemporaryDimensionReferenceType::PositionPointFactor) {
+        for (const drav::Vector3d& point : points) {
+            double factor = 0.0;
+            if (!TemporaryDimensionUtils::GetPositionPointFactorOnGeometry(element, context.pModelView, point,
+                                                                           factor)) {
+                QV_DEBUG_WARN(L"点不在线上");
+                return false;
+            }
+            references.push_back(PositioningReference(element, 4, factor));
+        }
+        return true;
+    }
+    if (points.size() == 1) {
+        references.push_back(PositioningReference(element, 0, drav::Vector3d::Zero()));
+        references.push_back(PositioningReference(element, 1, drav::Vector3d::Zero()));
+    } else if (points.size() == 2) {
+        references.push_back(PositioningReference(element, 2, 0.5));
+        references.push_back(PositioningReference(element, 3, 0.5));
+    }
+    return true;
+}
+
+drav::OwnerPtr<ITemporaryDimensionReferenceReporter>
+TemporaryDimensionReferenceReporterFactory::CreateReporter(const drav::UniIdentity&) const {
+    return drav::MakeOwner<TemporaryDimensionReferenceReporter>();
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#include "QvTemporaryDimensionReferenceStrategyManager.h"
+
+#include <utility>
+
+#include "TemporaryDimensionUI/ITemporaryDimensionEditor.h"
+
+namespace qv {
+
+drav::OwnerPtr<TemporaryDimensionReferenceStrategyManager>
+    TemporaryDimensionReferenceStrategyManager::m_strategyManager;
+
+TemporaryDimensionReferenceStrategyManager* TemporaryDimensionReferenceStrategyManager::Get() {
+    if (!m_strategyManager) {
+        m_strategyManager = drav::OwnerPtr<TemporaryDimensionReferenceStrategyManager>(
+            new TemporaryDimensionReferenceStrategyManager());
+    }
+    return m_strategyManager.get();
+}
+
+TemporaryDimensionReferenceStrategyManager::TemporaryDimensionReferenceStrategyManager()
+    : m_opStrategyDispatcher(drav::MakeOwner<TemporaryDimensionReferenceStrategyDispatcher>()),
+      m_opReferenceReporterFactory(drav::MakeOwner<TemporaryDimensionReferenceReporterFactory>()) {}
+
+TemporaryDimensionReferenceStrategyManager::TemporaryDimensionReferenceStrategyManager(
+    TemporaryDimensionReferenceStrategyManager&& other) noexcept
+    : m_opStrategyDispatcher(std::move(other.m_opStrategyDispatcher)),
+      m_opReferenceReporterFactory(std::move(other.m_opReferenceReporterFactory)),
+      m_opEditorCreator(std::move(other.m_opEditorCreator)) {}
+
+TemporaryDimensionReferenceStrategyManager& TemporaryDimensionReferenceStrategyManager::operator=(
+    TemporaryDimensionReferenceStrategyManager&& other) noexcept {
+    m_opStrategyDispatcher = std::move(other.m_opStrategyDispatcher);
+    m_opReferenceReporterFactory = std::move(other.m_opReferenceReporterFactory);
+    m_opEditorCreator = std::move(other.m_opEditorCreator);
+    return *this;
+}
+
+TemporaryDimensionReferenceStrategyManager::~TemporaryDimensionReferenceStrategyManager() {
+    // The reverse of installation order: the creator, the factory, then the dispatcher.
+    m_opEditorCreator.reset();
+    m_opReferenceReporterFactory.reset();
+    m_opStrategyDispatcher.reset();
+}
+
+std::vector<drav::UniIdentity> TemporaryDimensionReferenceStrategyManager::GetReferenceCategoryByType(
+    const TemporaryDimensionReferenceType& type, const drav::UniIdentity& elementCategory) const {
+    return m_opStrategyDispatcher ? m_opStrategyDispatcher->GetReferenceCategoryByType(type, elementCategory)
+                                  : std::vector<drav::UniIdentity>();
+}
+
+TemporaryDimensionReferenceStrategyGroup TemporaryDimensionReferenceStrategyManager::GetStrategyGroup(
+    const drav::UniIdentity& category) const {
+    return m_opStrategyDispatcher ? m_opStrategyDispatcher->GetStrategyGroup(category)
+                                  : TemporaryDimensionReferenceStrategyGroup();
+}
+
+bool TemporaryDimensionReferenceStrategyManager::NeedToCreateTemporaryDimension(
+    const drav::IModelView* modelView, const drav::IElement* element) const {
+    return m_opStrategyDispatcher &&
+           m_opStrategyDispatcher->NeedToCreateTemporaryDimension(modelView, element);
+}
+
+drav::OwnerPtr<ITemporaryDimensionReferenceReporter>
+TemporaryDimensionReferenceStrategyManager::GetReferenceReporter(const drav::UniIdentity& category) const {
+    return m_opReferenceReporterFactory ? m_opReferenceReporterFactory->CreateReporter(category)
+                                        : drav::OwnerPtr<ITemporaryDimensionReferenceReporter>();
+}
+
+ITemporaryDimensionEditorCreator* TemporaryDimensionReferenceStrategyManager::GetEditorCreator() {
+    return m_opEditorCreator.get();
+}
+
+void TemporaryDimensionReferenceStrategyManager::SetStrategyDispatcher(
+    drav::OwnerPtr<ITemporaryDimensionReferenceStrategyDispatcher> dispatcher) {
+    m_opStrategyDispatcher = std::move(dispatcher);
+}
+
+void TemporaryDimensionReferenceStrategyManager::SetReferenceReporterFactory(
+    drav::OwnerPtr<ITemporaryDimensionReferenceReporterFactory> factory) {
+    m_opReferenceReporterFactory = std::move(factory);
+}
+
+void TemporaryDimensionReferenceStrategyManager::SetEditorCreator(
+    drav::OwnerPtr<ITemporaryDimensionEditorCreator> creator) {
+    m_opEditorCreator = std::move(creator);
+}
+
+}  // namespace qv
