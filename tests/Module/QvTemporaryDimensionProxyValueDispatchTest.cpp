@@ -95,34 +95,25 @@ TEST_F(ProxyValueDispatchTest, EachKindRunsTheCalculatorOfItsStatus) {
         Vector3d moved;
     };
     const auto S = [](int status) { return static_cast<DriveObjectStatus>(status); };
-    const Vector3d first(1200.0, 2000.0, 0.0);   // point calculator: 1200 from x = 0
-    const Vector3d second(600.0, 800.0, 0.0);    // linear calculator: length 1000 along (0.6, 0.8)
-    const Vector3d arc(0.0, 2000.0, 0.0);        // three-point calculator: radius 1250, the longer arc
+    const Vector3d first(1200.0, 2000.0, 0.0);  // point calculator: 1200 from x = 0
+    const Vector3d second(600.0, 800.0, 0.0);   // linear calculator: length 1000 along (0.6, 0.8)
+    const Vector3d arc(0.0, 2000.0, 0.0);       // three-point calculator: radius 1250, the longer arc
     const Vector3d centre(500.0 * std::sqrt(3.0), 500.0, 0.0);  // centre calculator: 30° from the start
     const Case cases[] = {
-        {Kind::Point, S(1), 1200.0, 0, first},
-        {Kind::Point, S(2), 1000.0, NONE, {}},
-        {Kind::Point, S(3), 1250.0, NONE, {}},
-        {Kind::Point, S(0), 1200.0, NONE, {}},
-        {Kind::Point, S(4), 1200.0, NONE, {}},
-        {Kind::Linear, S(1), 1200.0, 0, first},
-        {Kind::Linear, S(2), 1000.0, 1, second},
-        {Kind::Linear, S(3), 1250.0, NONE, {}},
-        {Kind::Linear, S(0), 1200.0, NONE, {}},
-        {Kind::Linear, S(5), 1200.0, NONE, {}},
-        {Kind::ArcBy3Pts, S(1), 1200.0, 0, first},
-        {Kind::ArcBy3Pts, S(2), 1000.0, 1, second},
-        {Kind::ArcBy3Pts, S(3), 1250.0, 2, arc},
-        {Kind::ArcBy3Pts, S(0), 1200.0, NONE, {}},
-        {Kind::ArcBy3Pts, S(4), 1200.0, NONE, {}},
-        {Kind::ArcByCentre, S(1), 1200.0, 0, first},
-        {Kind::ArcByCentre, S(2), 1000.0, 1, second},
-        {Kind::ArcByCentre, S(3), 30.0, 2, centre},
-        {Kind::ArcByCentre, S(4), 1200.0, NONE, {}},
-        {Kind::ArcByCentre, S(6), 1200.0, NONE, {}},
+        {Kind::Point, S(1), 1200.0, 0, first},        {Kind::Point, S(2), 1000.0, NONE, {}},
+        {Kind::Point, S(3), 1250.0, NONE, {}},        {Kind::Point, S(0), 1200.0, NONE, {}},
+        {Kind::Point, S(4), 1200.0, NONE, {}},        {Kind::Linear, S(1), 1200.0, 0, first},
+        {Kind::Linear, S(2), 1000.0, 1, second},      {Kind::Linear, S(3), 1250.0, NONE, {}},
+        {Kind::Linear, S(0), 1200.0, NONE, {}},       {Kind::Linear, S(5), 1200.0, NONE, {}},
+        {Kind::ArcBy3Pts, S(1), 1200.0, 0, first},    {Kind::ArcBy3Pts, S(2), 1000.0, 1, second},
+        {Kind::ArcBy3Pts, S(3), 1250.0, 2, arc},      {Kind::ArcBy3Pts, S(0), 1200.0, NONE, {}},
+        {Kind::ArcBy3Pts, S(4), 1200.0, NONE, {}},    {Kind::ArcByCentre, S(1), 1200.0, 0, first},
+        {Kind::ArcByCentre, S(2), 1000.0, 1, second}, {Kind::ArcByCentre, S(3), 30.0, 2, centre},
+        {Kind::ArcByCentre, S(4), 1200.0, NONE, {}},  {Kind::ArcByCentre, S(6), 1200.0, NONE, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(ClassName(c.kind)) + " in status " + std::to_string(static_cast<int>(c.status)));
+        SCOPED_TRACE(std::string(ClassName(c.kind)) + " in status " +
+                     std::to_string(static_cast<int>(c.status)));
         drav::DebugMessageMgr::ClearWarnings();
         drav::OwnerPtr<ITemporaryDimensionProxyDriveObject> proxy = MakeProxy(c.kind);
         const qv::TemporaryDimensionBase* dimension = Prepare(*proxy, c.kind, c.status);
@@ -173,8 +164,9 @@ TEST_F(ProxyValueDispatchTest, ARefusedValueIsNeitherRecordedNorApplied) {
             drav::OwnerPtr<ITemporaryDimensionProxyDriveObject> proxy = MakeProxy(kind);
             const qv::TemporaryDimensionBase* dimension =
                 Prepare(*proxy, kind, DriveObjectStatus::SelectingFirstPoint);
-            const drav::ElementId id =
-                c.listedId ? dimension->GetDimensionId() : drav::ElementId(dimension->GetDimensionId().AsInt64() + 1000);
+            const drav::ElementId id = c.listedId
+                                           ? dimension->GetDimensionId()
+                                           : drav::ElementId(dimension->GetDimensionId().AsInt64() + 1000);
 
             EXPECT_FALSE(proxy->Update(c.withView ? m_pView : nullptr, id, c.value));
             EXPECT_EQ(Warnings(), c.warnings);
@@ -187,14 +179,16 @@ TEST_F(ProxyValueDispatchTest, ARefusedValueIsNeitherRecordedNorApplied) {
 
 TEST_F(ProxyValueDispatchTest, ANegativeValueIsNoRefusal) {
     drav::OwnerPtr<ITemporaryDimensionProxyDriveObject> proxy = MakeProxy(Kind::Linear);
-    const qv::TemporaryDimensionBase* dimension = Prepare(*proxy, Kind::Linear, DriveObjectStatus::SelectingFirstPoint);
+    const qv::TemporaryDimensionBase* dimension =
+        Prepare(*proxy, Kind::Linear, DriveObjectStatus::SelectingFirstPoint);
     EXPECT_TRUE(proxy->Update(m_pView, dimension->GetDimensionId(), -1200.0));
     EXPECT_TRUE(SamePoints(PointsOf(*proxy), {{-1200.0, 2000.0, 0.0}}));
 }
 
 TEST_F(ProxyValueDispatchTest, AFailingCalculatorFailsTheUpdateWithTheValueRecorded) {
     drav::OwnerPtr<ITemporaryDimensionProxyDriveObject> proxy = MakeProxy(Kind::ArcBy3Pts);
-    const qv::TemporaryDimensionBase* radius = Prepare(*proxy, Kind::ArcBy3Pts, DriveObjectStatus::SelectingThirdPoint);
+    const qv::TemporaryDimensionBase* radius =
+        Prepare(*proxy, Kind::ArcBy3Pts, DriveObjectStatus::SelectingThirdPoint);
     const std::vector<Vector3d> before = PointsOf(*proxy);
 
     EXPECT_FALSE(proxy->Update(m_pView, radius->GetDimensionId(), 400.0));

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Pick/ISelection.h"
 #include "DevService/EventHandlerList.h"
+#include "Pick/ISelection.h"
 
 namespace drav {
 

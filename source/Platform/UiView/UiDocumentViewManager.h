@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DevService/WeakReferenceable.h"
 #include "DevService/EventHandlerList.h"
+#include "DevService/WeakReferenceable.h"
 #include "UiView/IUiDocument.h"
 #include "UiView/IUiDocumentViewManager.h"
 #include "UiView/IUiView.h"
