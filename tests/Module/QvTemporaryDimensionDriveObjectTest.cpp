@@ -135,6 +135,28 @@ TEST_F(DriveObjectTest, RefusedDeletionsWarnWithTheDocumentsReasonAndAreNotRetri
     EXPECT_TRUE(proxy.GetTemporaryDimensions().empty());
 }
 
+TEST_F(DriveObjectTest, DimensionsWithoutDocumentOrOwnerAreSkippedAndUnlisted) {
+    qv::TemporaryDimensionDriveObject driveObject(m_scene.AddGrid({-5000, 0}, {5000, 0}));
+    qv::TemporaryLengthDimension* withoutDocument = AddDimension();
+    qv::TemporaryLengthDimension* withoutOwner = AddDimension();
+    qv::TemporaryLengthDimension* removedWithoutDocument = AddDimension();
+    withoutDocument->SetReportsNoDocument(true);
+    withoutOwner->SetReportsNoOwnerElement(true);
+    removedWithoutDocument->SetReportsNoDocument(true);
+    for (qv::TemporaryLengthDimension* dimension : {withoutDocument, withoutOwner, removedWithoutDocument}) {
+        driveObject.AddTemporaryDimension(dimension);
+    }
+
+    EXPECT_FALSE(driveObject.RemoveTemporaryDimension(removedWithoutDocument));
+    EXPECT_EQ(driveObject.GetTemporaryDimensions()[2], nullptr);
+    driveObject.ClearTemporaryDimensions();
+
+    EXPECT_EQ(Warnings(), (Messages{L"pDoc为空", L"pDoc为空", L"pElement为空"}));
+    EXPECT_TRUE(driveObject.GetTemporaryDimensions().empty());
+    EXPECT_TRUE(Exists(IdOf(withoutDocument)));
+    EXPECT_TRUE(Exists(IdOf(withoutOwner)));
+}
+
 TEST_F(DriveObjectTest, UpdateOfAnUnlistedIdKeepsThePreviousEdit) {
     qv::TemporaryDimensionDriveObject driveObject(m_scene.AddGrid({-5000, 0}, {5000, 0}));
     qv::TemporaryLengthDimension* dimension = AddDimension();
@@ -358,6 +380,23 @@ TEST_F(ElementDriveObjectTest, RefusesWhatAnElementCannotDo) {
 
     EXPECT_EQ(Warnings(),
               (Messages{L"index非法", L"index非法", L"index非法", L"不应调用这里", L"dimensionId无效"}));
+}
+
+TEST_F(ElementDriveObjectTest, MissingReferencePointsAreReportedByTheOperationAsked) {
+    drav::Instance* withoutPosition = m_scene.GetDocument()->AddElement(
+        drav::MakeOwner<drav::Instance>(BuiltInCategoryUniIdentities::BICU_POINT_FAMILY));
+    const qv::TemporaryDimensionDriveObject driveObject(withoutPosition);
+    drav::DebugMessageMgr::ClearWarnings();
+
+    EXPECT_EQ(driveObject.GetReferencePointCount(), 0);
+    EXPECT_EQ(driveObject.GetReferencePoint(0), Vector3d::Zero());
+
+    const std::vector<drav::DebugWarning> warnings = drav::DebugMessageMgr::GetWarnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].message, L"获取定位失败");
+    EXPECT_EQ(warnings[0].function, "qv::TemporaryDimensionDriveObject::GetReferencePointCount");
+    EXPECT_EQ(warnings[1].message, L"获取定位失败");
+    EXPECT_EQ(warnings[1].function, "qv::TemporaryDimensionDriveObject::GetReferencePoint");
 }
 
 TEST_F(ElementDriveObjectTest, HostIdZeroCountsAsHostedAndNoElementGivesTheFallbacks) {

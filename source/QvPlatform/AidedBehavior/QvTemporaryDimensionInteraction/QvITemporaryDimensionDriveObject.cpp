@@ -5,6 +5,8 @@
 #include "Model/IDocument.h"
 #include "Model/IElement.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionReferenceStrategyManager.h"
+#include "Snap/ISnap.h"
 #include "TemporaryDimension/TemporaryDimensionBase.h"
 
 namespace qv {
@@ -12,7 +14,7 @@ namespace qv {
 ITemporaryDimensionDriveObject::ITemporaryDimensionDriveObject(DriveObjectType type) : m_type(type) {}
 
 ITemporaryDimensionDriveObject::ITemporaryDimensionDriveObject(const ITemporaryDimensionDriveObject& other)
-    : drav::IObject(other), m_type(other.m_type) {
+    : ITemporaryDimensionDriveObject(other.m_type) {
     CopySettingsFrom(other);
 }
 
@@ -177,13 +179,6 @@ TemporaryDimensionBase* ITemporaryDimensionDriveObject::FindTemporaryDimensionBy
     }
     return nullptr;
 }
-
-}  // namespace qv
-
-#include "QvTemporaryDimensionReferenceStrategyManager.h"
-#include "Snap/ISnap.h"
-
-namespace qv {
 
 ITemporaryDimensionProxyDriveObject::ITemporaryDimensionProxyDriveObject(const drav::UniIdentity& categoryUid,
                                                                          DriveObjectType type)

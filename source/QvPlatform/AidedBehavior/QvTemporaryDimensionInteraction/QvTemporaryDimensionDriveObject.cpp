@@ -186,10 +186,11 @@ drav::IModelView* TemporaryDimensionDriveObject::GetCurrentModelView() const {
     return uiView->GetModelView();
 }
 
-bool TemporaryDimensionDriveObject::GetElementReferencePoints(std::vector<drav::Vector3d>& points) const {
+bool TemporaryDimensionDriveObject::GetElementReferencePoints(std::vector<drav::Vector3d>& points,
+                                                              const std::string& function) const {
     if (!OxaTemporaryDimensionCommonUtils::GetElementReferencePoints(m_pElement, points,
                                                                      GetCurrentModelView())) {
-        QV_DEBUG_WARN(L"获取定位失败");
+        QV_DEBUG_WARN_IN(function, L"获取定位失败");
         return false;
     }
     return true;
@@ -201,12 +202,12 @@ void TemporaryDimensionDriveObject::SetReferencePoint(int, const drav::Vector3d&
 
 int TemporaryDimensionDriveObject::GetReferencePointCount() const {
     std::vector<drav::Vector3d> points;
-    return GetElementReferencePoints(points) ? static_cast<int>(points.size()) : 0;
+    return GetElementReferencePoints(points, QV_FUNCTION_NAME) ? static_cast<int>(points.size()) : 0;
 }
 
 drav::Vector3d TemporaryDimensionDriveObject::GetReferencePoint(int index) const {
     std::vector<drav::Vector3d> points;
-    if (!GetElementReferencePoints(points)) {
+    if (!GetElementReferencePoints(points, QV_FUNCTION_NAME)) {
         return drav::Vector3d::Zero();
     }
     // Taken as unsigned, so a negative index is out of range too.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "QvITemporaryDimensionDriveObject.h"
 
@@ -44,8 +46,9 @@ public:
 
 private:
     drav::IModelView* GetCurrentModelView() const;
-    // The element's reference points in the current view; false when they cannot be had.
-    bool GetElementReferencePoints(std::vector<drav::Vector3d>& points) const;
+    // The element's reference points in the current view; false, reported as a failure of `function`,
+    // when they cannot be had.
+    bool GetElementReferencePoints(std::vector<drav::Vector3d>& points, const std::string& function) const;
 
     drav::IElement* m_pElement;
 };

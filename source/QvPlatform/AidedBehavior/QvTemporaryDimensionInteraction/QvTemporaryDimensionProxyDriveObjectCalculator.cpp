@@ -80,6 +80,44 @@ drav::Coordinate3d GetFrame(const TemporaryDimensionReference* pReference,
     return frame;
 }
 
+// The frames in the view of a length dimension's target and other reference, both of which it must have.
+bool GetLengthReferenceFrames(const TemporaryLengthDimension* pLengthDimension,
+                              const drav::IModelView* pModelView, const std::string& function,
+                              drav::Coordinate3d& target, drav::Coordinate3d& other) {
+    const TemporaryDimensionReference* pTargetRef = pLengthDimension->GetTargetRef();
+    if (pTargetRef == nullptr) {
+        QV_DEBUG_WARN_IN(function, L"pTargetRef为空");
+        return false;
+    }
+    const TemporaryDimensionReference* pOtherRef = pLengthDimension->GetOtherRef();
+    if (pOtherRef == nullptr) {
+        QV_DEBUG_WARN_IN(function, L"pOtherRef为空");
+        return false;
+    }
+    target = GetFrame(pTargetRef, pModelView);
+    other = GetFrame(pOtherRef, pModelView);
+    return true;
+}
+
+// The checks the linear calculator's dimension updates start with, in this order.
+bool CheckDimensionProxyAndView(const TemporaryDimensionBase* pDimension, const wchar_t* nullDimensionMessage,
+                                const ITemporaryDimensionProxyDriveObject* pProxyDriveObject,
+                                const drav::IModelView* pModelView, const std::string& function) {
+    if (pDimension == nullptr) {
+        QV_DEBUG_WARN_IN(function, nullDimensionMessage);
+        return false;
+    }
+    if (pProxyDriveObject == nullptr) {
+        QV_DEBUG_WARN_IN(function, L"pProxyDriveObject为空");
+        return false;
+    }
+    if (pModelView == nullptr) {
+        QV_DEBUG_WARN_IN(function, L"pModelView为空");
+        return false;
+    }
+    return true;
+}
+
 // The unit direction from point 0 to point 1 as the view's work plane sees it.
 bool GetDirectionInWorkPlane(const drav::IModelView* pModelView,
                              const ITemporaryDimensionProxyDriveObject* pProxyDriveObject,
@@ -146,7 +184,7 @@ bool GetArcPoints(const ITemporaryDimensionProxyDriveObject* pProxyDriveObject, 
     return true;
 }
 
-// The arc calculators leave their dimensions as they are; a removed one is still reported.
+// The arc calculators leave their dimensions as they are and only report a null entry.
 bool CheckArcDimensions(const drav::IModelView* pModelView,
                         const ITemporaryDimensionProxyDriveObject* pProxyDriveObject,
                         const std::string& function) {
@@ -183,18 +221,11 @@ bool ProxyDriveObjectPointCalculator::Calculate(const drav::IModelView* pModelVi
     if (pLengthDimension == nullptr) {
         return true;
     }
-    const TemporaryDimensionReference* pTargetRef = pLengthDimension->GetTargetRef();
-    if (pTargetRef == nullptr) {
-        QV_DEBUG_WARN(L"pTargetRef为空");
+    drav::Coordinate3d target;
+    drav::Coordinate3d other;
+    if (!GetLengthReferenceFrames(pLengthDimension, pModelView, QV_FUNCTION_NAME, target, other)) {
         return false;
     }
-    const TemporaryDimensionReference* pOtherRef = pLengthDimension->GetOtherRef();
-    if (pOtherRef == nullptr) {
-        QV_DEBUG_WARN(L"pOtherRef为空");
-        return false;
-    }
-    const drav::Coordinate3d target = GetFrame(pTargetRef, pModelView);
-    const drav::Coordinate3d other = GetFrame(pOtherRef, pModelView);
     drav::Vector3d along;
     drav::Vector3d rest;
     drav::Vector3dUtils::Decompose(target.GetOrigin() - other.GetOrigin(), other.GetZ(), along, rest);
@@ -281,20 +312,13 @@ bool ProxyDriveObjectLinearCalculator::Calculate(const drav::IModelView* pModelV
         newEnd = start + direction * drav::Vector3dUtils::Distance(start, end);
     } else if (const TemporaryLengthDimension* pLengthDimension =
                    drav::QueryAs<TemporaryLengthDimension>(pDimension)) {
-        const TemporaryDimensionReference* pTargetRef = pLengthDimension->GetTargetRef();
-        if (pTargetRef == nullptr) {
-            QV_DEBUG_WARN(L"pTargetRef为空");
-            return false;
-        }
-        const TemporaryDimensionReference* pOtherRef = pLengthDimension->GetOtherRef();
-        if (pOtherRef == nullptr) {
-            QV_DEBUG_WARN(L"pOtherRef为空");
+        drav::Coordinate3d target;
+        drav::Coordinate3d other;
+        if (!GetLengthReferenceFrames(pLengthDimension, pModelView, QV_FUNCTION_NAME, target, other)) {
             return false;
         }
         // The line keeps its direction and takes the typed length from the other reference.
-        const drav::Vector3d targetOrigin = GetFrame(pTargetRef, pModelView).GetOrigin();
-        const drav::Vector3d otherOrigin = GetFrame(pOtherRef, pModelView).GetOrigin();
-        newEnd = otherOrigin + (targetOrigin - otherOrigin).GetNormalized() * value;
+        newEnd = other.GetOrigin() + (target.GetOrigin() - other.GetOrigin()).GetNormalized() * value;
     } else {
         return true;
     }
@@ -332,16 +356,8 @@ bool ProxyDriveObjectLinearCalculator::UpdateDimensions(
 bool ProxyDriveObjectLinearCalculator::UpdateLengthDimension(
     const drav::IModelView* pModelView, ITemporaryDimensionProxyDriveObject* pProxyDriveObject,
     TemporaryLengthDimension* pLengthDimension) {
-    if (pLengthDimension == nullptr) {
-        QV_DEBUG_WARN(L"pLengthDimension为空");
-        return false;
-    }
-    if (pProxyDriveObject == nullptr) {
-        QV_DEBUG_WARN(L"pProxyDriveObject为空");
-        return false;
-    }
-    if (pModelView == nullptr) {
-        QV_DEBUG_WARN(L"pModelView为空");
+    if (!CheckDimensionProxyAndView(pLengthDimension, L"pLengthDimension为空", pProxyDriveObject, pModelView,
+                                    QV_FUNCTION_NAME)) {
         return false;
     }
     TemporaryDimensionProxyReference* pTargetRef =
@@ -363,16 +379,8 @@ bool ProxyDriveObjectLinearCalculator::UpdateLengthDimension(
 bool ProxyDriveObjectLinearCalculator::UpdateArcDimension(
     const drav::IModelView* pModelView, ITemporaryDimensionProxyDriveObject* pProxyDriveObject,
     TemporaryArcDimension* pArcDimension) {
-    if (pArcDimension == nullptr) {
-        QV_DEBUG_WARN(L"pArcDimension为空");
-        return false;
-    }
-    if (pProxyDriveObject == nullptr) {
-        QV_DEBUG_WARN(L"pProxyDriveObject为空");
-        return false;
-    }
-    if (pModelView == nullptr) {
-        QV_DEBUG_WARN(L"pModelView为空");
+    if (!CheckDimensionProxyAndView(pArcDimension, L"pArcDimension为空", pProxyDriveObject, pModelView,
+                                    QV_FUNCTION_NAME)) {
         return false;
     }
     drav::Vector3d direction;

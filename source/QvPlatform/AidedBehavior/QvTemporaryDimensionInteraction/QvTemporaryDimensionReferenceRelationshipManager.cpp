@@ -251,22 +251,26 @@ bool IsElementRotate(const TemporaryDimensionReferenceRelation& relation) {
     return !drav::Vector3dUtils::IsParallel(otherFrame.GetZ(), direction, drav::Constants::DOUBLE_EPS);
 }
 
+// The reference a side stands on now: the one the user re-picked, else the one first built.
+const TemporaryDimensionReference* GetCurrentRef(const TemporaryDimensionReference* pModifiedRef,
+                                                 const TemporaryDimensionReference* pOriginRef) {
+    return pModifiedRef != nullptr ? pModifiedRef : pOriginRef;
+}
+
 bool IsElementMoveReverse(const TemporaryDimensionReferenceRelation& relation) {
     const drav::IModelView* pModelView = GetModelViewByRelation(relation);
     if (pModelView == nullptr) {
         QV_DEBUG_WARN(L"pModelView无效");
         return false;
     }
-    const TemporaryDimensionReference* pSelfRef = relation.GetModifiedSelfRef() != nullptr
-                                                      ? relation.GetModifiedSelfRef()
-                                                      : relation.GetOriginSelfRef();
+    const TemporaryDimensionReference* pSelfRef =
+        GetCurrentRef(relation.GetModifiedSelfRef(), relation.GetOriginSelfRef());
     if (pSelfRef == nullptr) {
         QV_DEBUG_WARN(L"pSelfRef为空");
         return false;
     }
-    const TemporaryDimensionReference* pOtherRef = relation.GetModifiedOtherRef() != nullptr
-                                                       ? relation.GetModifiedOtherRef()
-                                                       : relation.GetOriginOtherRef();
+    const TemporaryDimensionReference* pOtherRef =
+        GetCurrentRef(relation.GetModifiedOtherRef(), relation.GetOriginOtherRef());
     if (pOtherRef == nullptr) {
         QV_DEBUG_WARN(L"pOtherRef为空");
         return false;
@@ -331,13 +335,15 @@ bool GetDistanceToOriginPlane(const TemporaryDimensionReference& originRef,
     const drav::Intervald infinite(drav::Constants::MATH_NEGINFINITY, drav::Constants::MATH_INFINITY);
     drav::OwnerPtr<drav::IPlane> opOriginPlane =
         drav::IPlane::Create(originFrame.GetOrigin(), originFrame.GetZ(), infinite, infinite);
+    if (!opOriginPlane) {
+        return false;
+    }
     drav::Coordinate3d frame;
     ref.GetReferenceCoordinate(frame, pModelView);
     drav::Vector2d uv;
     drav::Vector3d projected;
     // A plane that takes no projection (a zero normal) is as good as none.
-    if (!opOriginPlane ||
-        !drav::AlgorithmProject::Project(frame.GetOrigin(), opOriginPlane.get(), uv, projected)) {
+    if (!drav::AlgorithmProject::Project(frame.GetOrigin(), opOriginPlane.get(), uv, projected)) {
         return false;
     }
     distance = drav::Vector3dUtils::Distance(frame.GetOrigin(), projected);
@@ -427,18 +433,16 @@ bool TemporaryDimensionReferenceRelationshipManager::GetModifiedRlationship(
     });
     const TemporaryDimensionReferenceRelation& relation = *found;
 
-    const TemporaryDimensionReference* pTargetRef = relation.GetModifiedSelfRef() != nullptr
-                                                        ? relation.GetModifiedSelfRef()
-                                                        : relation.GetOriginSelfRef();
+    const TemporaryDimensionReference* pTargetRef =
+        GetCurrentRef(relation.GetModifiedSelfRef(), relation.GetOriginSelfRef());
     drav::OwnerPtr<TemporaryDimensionReference> opTargetRef =
         pTargetRef != nullptr ? pTargetRef->Clone() : drav::OwnerPtr<TemporaryDimensionReference>();
     if (!opTargetRef) {
         QV_DEBUG_WARN(L"opTargetRef为空");
         return false;
     }
-    const TemporaryDimensionReference* pOtherRef = relation.GetModifiedOtherRef() != nullptr
-                                                       ? relation.GetModifiedOtherRef()
-                                                       : relation.GetOriginOtherRef();
+    const TemporaryDimensionReference* pOtherRef =
+        GetCurrentRef(relation.GetModifiedOtherRef(), relation.GetOriginOtherRef());
     if (pOtherRef == nullptr) {
         QV_DEBUG_WARN(L"pOtherRef为空");
         return false;
@@ -464,7 +468,8 @@ bool TemporaryDimensionReferenceRelationshipManager::AddModifiedReferenceRelatio
     bool isSingleSide = false;
     GetTargetAndOtherRef(pModifiedRef, opTargetRef, opOtherRef, isSingleSide);
 
-    // Without both references the key has ids -1 or a zero direction, which no record matches.
+    // Without both references the key's direction is zero, which is parallel to nothing: no record matches,
+    // so neither clone is used empty.
     drav::RuntimeId documentRuntimeId = drav::InvalidRuntimeId;
     drav::ElementId elementId = drav::ElementId::InvalidID;
     drav::ElementId modelViewId = drav::ElementId::InvalidID;

@@ -50,6 +50,8 @@ public:
     // `pModifiedRef` is the reference a temporary length dimension now holds on the side the user re-picked:
     // the target (self) side, or the other side when `isOtherSide`. Stores it in the records of that
     // dimension, or empties their modified reference where it lies on the plane of the one first built.
+    // A re-picked target is stored in one record at most: a later matching record off its plane stays as
+    // it was. A dimension whose references cannot be had matches no record.
     bool AddModifiedReferenceRelationship(const TemporaryDimensionReference* pModifiedRef, bool isOtherSide);
 
 private:
@@ -60,9 +62,9 @@ private:
                    const drav::ElementId& modelViewId, drav::Vector3d direction, bool isSingleSide);
     void On(drav::IDocumentEventArgs* pArgs) override;
 
-    static drav::OwnerPtr<TemporaryDimensionReferenceRelationshipManager> m_relathionManager;
-
     std::vector<TemporaryDimensionReferenceRelation> m_relations;
+
+    static drav::OwnerPtr<TemporaryDimensionReferenceRelationshipManager> m_relathionManager;
 };
 
 }  // namespace qv

@@ -7,22 +7,7 @@
 
 namespace qv {
 
-namespace {
-
-drav::OwnerPtr<TemporaryDimensionReference> PositioningReference(const drav::IElement* element,
-                                                                 int directionType, double factor) {
-    return TemporaryDimensionPositioningReference::Create(
-        element, static_cast<PositioningReferenceDirectionType>(directionType), factor);
-}
-
-drav::OwnerPtr<TemporaryDimensionReference> PositioningReference(const drav::IElement* element,
-                                                                 int directionType,
-                                                                 const drav::Vector3d& offsets) {
-    return TemporaryDimensionPositioningReference::Create(
-        element, static_cast<PositioningReferenceDirectionType>(directionType), offsets);
-}
-
-}  // namespace
+using Direction = PositioningReferenceDirectionType;
 
 bool TemporaryDimensionReferenceReporter::Report(
     const IReferenceReportContext& context,
@@ -45,16 +30,21 @@ bool TemporaryDimensionReferenceReporter::Report(
                 QV_DEBUG_WARN(L"点不在线上");
                 return false;
             }
-            references.push_back(PositioningReference(element, 4, factor));
+            references.push_back(
+                TemporaryDimensionPositioningReference::Create(element, Direction::Tangent, factor));
         }
         return true;
     }
     if (points.size() == 1) {
-        references.push_back(PositioningReference(element, 0, drav::Vector3d::Zero()));
-        references.push_back(PositioningReference(element, 1, drav::Vector3d::Zero()));
+        references.push_back(TemporaryDimensionPositioningReference::Create(element, Direction::LocalX,
+                                                                            drav::Vector3d::Zero()));
+        references.push_back(TemporaryDimensionPositioningReference::Create(element, Direction::LocalY,
+                                                                            drav::Vector3d::Zero()));
     } else if (points.size() == 2) {
-        references.push_back(PositioningReference(element, 2, 0.5));
-        references.push_back(PositioningReference(element, 3, 0.5));
+        references.push_back(
+            TemporaryDimensionPositioningReference::Create(element, Direction::LeftNormal, 0.5));
+        references.push_back(
+            TemporaryDimensionPositioningReference::Create(element, Direction::RightNormal, 0.5));
     }
     return true;
 }

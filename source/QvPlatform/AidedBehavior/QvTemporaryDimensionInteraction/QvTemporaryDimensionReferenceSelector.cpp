@@ -36,6 +36,14 @@ namespace qv {
 namespace {
 
 using References = std::vector<drav::OwnerPtr<TemporaryDimensionReference>>;
+
+// A reference kept for the search, with its frame in the view read once: the search runs on every mouse
+// move, and resolving a frame is most of its cost.
+struct PlacedReference {
+    drav::OwnerPtr<TemporaryDimensionReference> reference;
+    drav::Coordinate3d frame;
+};
+using PlacedReferences = std::vector<PlacedReference>;
 using ReferenceTypes = std::vector<TemporaryDimensionReferenceType>;
 
 // How far the pick reaches in front of and behind the view's depth range.
@@ -47,7 +55,7 @@ bool ContainsCategory(const std::vector<drav::UniIdentity>& categories, const dr
     });
 }
 
-// Ids of elements are never negative; the invalid id is -1.
+// Any negative id names no element, not only InvalidID, the one id that ElementId::IsValid refuses.
 bool IsValidElementId(const drav::ElementId& id) {
     return id.AsInt64() >= 0;
 }
@@ -122,9 +130,10 @@ void AddCandidate(const drav::IElement* pElement, const ITemporaryDimensionDrive
     }
 }
 
+// `frame` receives the reference's frame in the view when there is one to read.
 bool IsReferencePerpendicularToDir(const drav::IModelView* pModelView,
                                    const TemporaryDimensionReference* pDimensionRef,
-                                   const drav::Vector3d& direction) {
+                                   const drav::Vector3d& direction, drav::Coordinate3d& frame) {
     if (pModelView == nullptr) {
         QV_DEBUG_WARN(L"pModelView为空");
         return false;
@@ -133,7 +142,6 @@ bool IsReferencePerpendicularToDir(const drav::IModelView* pModelView,
         QV_DEBUG_WARN(L"pDimensionRef为空");
         return false;
     }
-    drav::Coordinate3d frame;
     pDimensionRef->GetReferenceCoordinate(frame, pModelView);
     const drav::Vector3d& normal = frame.GetZ();
     if (normal.IsZero(drav::Constants::DOUBLE_EPS)) {
@@ -145,11 +153,9 @@ bool IsReferencePerpendicularToDir(const drav::IModelView* pModelView,
 // The reference nearest to the point along the direction, moved out of `references`; on equal distances the
 // one nearer within the work plane, then the earlier one. One pass, so that a search per mouse move stays
 // linear in the references.
-drav::OwnerPtr<TemporaryDimensionReference> FindClosestReference(const drav::IModelView* pModelView,
-                                                                 const drav::Vector3d& point,
-                                                                 const drav::Vector3d& direction,
-                                                                 bool forwardOnly, References& references,
-                                                                 double& distance) {
+drav::OwnerPtr<TemporaryDimensionReference> FindClosestReference(
+    const drav::IModelView* pModelView, const drav::Vector3d& point, const drav::Vector3d& direction,
+    bool forwardOnly, PlacedReferences& references, double& distance) {
     if (references.empty()) {
         return nullptr;
     }
@@ -175,8 +181,7 @@ drav::OwnerPtr<TemporaryDimensionReference> FindClosestReference(const drav::IMo
     std::size_t best = references.size();
     const drav::Coordinate3d noPlace;
     for (std::size_t i = 0; i < references.size(); ++i) {
-        drav::Coordinate3d frame;
-        references[i]->GetReferenceCoordinate(frame, pModelView);
+        const drav::Coordinate3d& frame = references[i].frame;
         if (drav::Coordinate3dUtils::IsEqual(frame, noPlace, eps)) {
             continue;
         }
@@ -212,7 +217,7 @@ drav::OwnerPtr<TemporaryDimensionReference> FindClosestReference(const drav::IMo
     if (best == references.size()) {
         return nullptr;
     }
-    return std::move(references[best]);
+    return std::move(references[best].reference);
 }
 
 // Pools the references of the candidates of every type of the list that face the direction, and takes the
@@ -223,7 +228,7 @@ drav::OwnerPtr<TemporaryDimensionReference> SelectClosestFromCandidates(
     bool forwardOnly) {
     const TemporaryDimensionReferenceStrategyManager* pStrategyManager =
         TemporaryDimensionReferenceStrategyManager::Get();
-    References kept;
+    PlacedReferences kept;
     References reported;
     for (const TemporaryDimensionReferenceType type : types) {
         const auto entry = candidates.find(type);
@@ -257,8 +262,9 @@ drav::OwnerPtr<TemporaryDimensionReference> SelectClosestFromCandidates(
             reported.clear();
             opReporter->Report(context, reported);
             for (drav::OwnerPtr<TemporaryDimensionReference>& reference : reported) {
-                if (IsReferencePerpendicularToDir(pModelView, reference.get(), direction)) {
-                    kept.push_back(std::move(reference));
+                drav::Coordinate3d frame;
+                if (IsReferencePerpendicularToDir(pModelView, reference.get(), direction, frame)) {
+                    kept.push_back(PlacedReference{std::move(reference), frame});
                 }
             }
         }

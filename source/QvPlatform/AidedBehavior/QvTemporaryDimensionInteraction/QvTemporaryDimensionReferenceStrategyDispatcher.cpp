@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "Model/IElement.h"
+#include "ModelBase/CategoryUniIdentities.h"
+#include "ModelBase/TirnModelViewUtil.h"
+#include "QvTemporaryDimensionDebugWarn.h"
+
 namespace qv {
-
-TemporaryDimensionReferenceStrategyGroup::TemporaryDimensionReferenceStrategyGroup(
-    const TemporaryDimensionReferenceStrategyGroup& other)
-    : m_referenceStrategies(other.m_referenceStrategies) {}
-
-TemporaryDimensionReferenceStrategyGroup::TemporaryDimensionReferenceStrategyGroup(
-    TemporaryDimensionReferenceStrategyGroup&& other) noexcept
-    : m_referenceStrategies(std::move(other.m_referenceStrategies)) {
-    other.m_referenceStrategies.clear();
-}
-
-TemporaryDimensionReferenceStrategyGroup& TemporaryDimensionReferenceStrategyGroup::operator=(
-    const TemporaryDimensionReferenceStrategyGroup& other) {
-    m_referenceStrategies = other.m_referenceStrategies;
-    return *this;
-}
 
 TemporaryDimensionReferenceStrategyGroup& TemporaryDimensionReferenceStrategyGroup::operator=(
     TemporaryDimensionReferenceStrategyGroup&& other) noexcept {
@@ -46,15 +35,6 @@ bool TemporaryDimensionReferenceStrategyGroup::Valid() const {
         m_referenceStrategies.begin(), m_referenceStrategies.end(),
         [](const std::vector<TemporaryDimensionReferenceType>& list) { return !list.empty(); });
 }
-
-}  // namespace qv
-
-#include "Model/IElement.h"
-#include "ModelBase/CategoryUniIdentities.h"
-#include "ModelBase/TirnModelViewUtil.h"
-#include "QvTemporaryDimensionDebugWarn.h"
-
-namespace qv {
 
 using drav::BuiltInCategoryUniIdentities;
 using Type = TemporaryDimensionReferenceType;

@@ -30,10 +30,12 @@ enum class TemporaryDimensionReferenceType : std::int32_t {
 class QV_TEMPORARY_DIMENSION_INTERACTION_EXPORT TemporaryDimensionReferenceStrategyGroup {
 public:
     TemporaryDimensionReferenceStrategyGroup() = default;
-    TemporaryDimensionReferenceStrategyGroup(const TemporaryDimensionReferenceStrategyGroup& other);
-    TemporaryDimensionReferenceStrategyGroup(TemporaryDimensionReferenceStrategyGroup&& other) noexcept;
+    TemporaryDimensionReferenceStrategyGroup(const TemporaryDimensionReferenceStrategyGroup& other) = default;
+    // A moved vector is left empty, so a moved-from group has no lists.
+    TemporaryDimensionReferenceStrategyGroup(TemporaryDimensionReferenceStrategyGroup&& other) noexcept =
+        default;
     TemporaryDimensionReferenceStrategyGroup& operator=(
-        const TemporaryDimensionReferenceStrategyGroup& other);
+        const TemporaryDimensionReferenceStrategyGroup& other) = default;
     TemporaryDimensionReferenceStrategyGroup& operator=(
         TemporaryDimensionReferenceStrategyGroup&& other) noexcept;
     ~TemporaryDimensionReferenceStrategyGroup() = default;

@@ -21,26 +21,14 @@ TemporaryDimensionReferenceStrategyManager::TemporaryDimensionReferenceStrategyM
     : m_opStrategyDispatcher(drav::MakeOwner<TemporaryDimensionReferenceStrategyDispatcher>()),
       m_opReferenceReporterFactory(drav::MakeOwner<TemporaryDimensionReferenceReporterFactory>()) {}
 
+// Member by member in order (dispatcher, reporter factory, editor creator): assignment destroys what the
+// target held, and the source is left with nothing. Destruction goes in reverse order: the editor creator,
+// the reporter factory, then the dispatcher.
 TemporaryDimensionReferenceStrategyManager::TemporaryDimensionReferenceStrategyManager(
-    TemporaryDimensionReferenceStrategyManager&& other) noexcept
-    : m_opStrategyDispatcher(std::move(other.m_opStrategyDispatcher)),
-      m_opReferenceReporterFactory(std::move(other.m_opReferenceReporterFactory)),
-      m_opEditorCreator(std::move(other.m_opEditorCreator)) {}
-
+    TemporaryDimensionReferenceStrategyManager&& other) noexcept = default;
 TemporaryDimensionReferenceStrategyManager& TemporaryDimensionReferenceStrategyManager::operator=(
-    TemporaryDimensionReferenceStrategyManager&& other) noexcept {
-    m_opStrategyDispatcher = std::move(other.m_opStrategyDispatcher);
-    m_opReferenceReporterFactory = std::move(other.m_opReferenceReporterFactory);
-    m_opEditorCreator = std::move(other.m_opEditorCreator);
-    return *this;
-}
-
-TemporaryDimensionReferenceStrategyManager::~TemporaryDimensionReferenceStrategyManager() {
-    // The reverse of installation order: the creator, the factory, then the dispatcher.
-    m_opEditorCreator.reset();
-    m_opReferenceReporterFactory.reset();
-    m_opStrategyDispatcher.reset();
-}
+    TemporaryDimensionReferenceStrategyManager&& other) noexcept = default;
+TemporaryDimensionReferenceStrategyManager::~TemporaryDimensionReferenceStrategyManager() = default;
 
 std::vector<drav::UniIdentity> TemporaryDimensionReferenceStrategyManager::GetReferenceCategoryByType(
     const TemporaryDimensionReferenceType& type, const drav::UniIdentity& elementCategory) const {
