@@ -33,10 +33,10 @@ bool GetOpeningCornerPoints(const drav::IModelView* modelView, const IWallOpenin
 
 drav::Vector3d TemporaryDimensionUtils::GetElementDir(const drav::IElement* element,
                                                       const drav::IModelView*) {
-    std::vector<drav::Vector3d> points;
-    if (ElementPositionUtils::GetPositionCurve(element, nullptr) != nullptr &&
-        ElementPositionUtils::GetControlPoints(element, std::nullopt, points)) {
-        return (points[1] - points[0]).GetNormalized();
+    if (const drav::ICurve2d* curve = ElementPositionUtils::GetPositionCurve(element, nullptr)) {
+        return InPlan(PlanCurveUtils::GetPointAtFactor(*curve, 1.0) -
+                      PlanCurveUtils::GetPointAtFactor(*curve, 0.0))
+            .GetNormalized();
     }
     const drav::IElementPosition* position = element != nullptr ? element->GetElementPosition() : nullptr;
     const drav::IPositionPointOnCurve2d* onCurve =
@@ -66,17 +66,17 @@ bool TemporaryDimensionUtils::GetElementEdgeJoinPointAndDirection(const drav::IE
                                                                   drav::Vector3d& joinDirection) {
     const drav::IElement* joined = nullptr;
     drav::JoinPosition joinedEnd = drav::JoinPosition::Start;
-    std::vector<drav::Vector3d> points;
-    if (!GetJoinElement(element, end, joined, &joinedEnd) ||
-        !ElementPositionUtils::GetControlPoints(element, std::nullopt, points)) {
+    double elevation = 0.0;
+    const drav::ICurve2d* curve = ElementPositionUtils::GetPositionCurve(element, &elevation);
+    if (curve == nullptr || !GetJoinElement(element, end, joined, &joinedEnd)) {
         return false;
     }
-    const drav::ICurve2d* curve = ElementPositionUtils::GetPositionCurve(element, nullptr);
     const drav::ICurve2d* joinedCurve = ElementPositionUtils::GetPositionCurve(joined, nullptr);
-    if (curve == nullptr || joinedCurve == nullptr) {
+    if (joinedCurve == nullptr) {
         return false;
     }
-    point = points[end == drav::JoinPosition::Start ? 0 : 1];
+    point = PlanCurveUtils::AtHeight(
+        PlanCurveUtils::GetPointAtFactor(*curve, PlanCurveUtils::GetEndFactor(end)), elevation);
     direction = InPlan(PlanCurveUtils::GetInwardTangent(*curve, end));
     if (joinedEnd != drav::JoinPosition::Middle) {
         joinDirection = InPlan(PlanCurveUtils::GetInwardTangent(*joinedCurve, joinedEnd));

@@ -11,11 +11,11 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double ParameterAtFactor(const drav::ICurve2d& curve, double factor) {
+}  // namespace
+
+double PlanCurveUtils::GetParameterAtFactor(const drav::ICurve2d& curve, double factor) {
     return curve.GetStartParameter() + factor * (curve.GetEndParameter() - curve.GetStartParameter());
 }
-
-}  // namespace
 
 bool PlanCurveUtils::IsLineOrArc(const drav::ICurve2d* curve) {
     return drav::QueryAs<drav::ILine2d>(curve) != nullptr || drav::QueryAs<drav::IArc2d>(curve) != nullptr;
@@ -29,13 +29,13 @@ double PlanCurveUtils::GetLength(const drav::ICurve2d& curve) {
 
 drav::Vector2d PlanCurveUtils::GetPointAtFactor(const drav::ICurve2d& curve, double factor) {
     drav::Vector2d point;
-    curve.GetPoint(ParameterAtFactor(curve, factor), point);
+    curve.GetPoint(GetParameterAtFactor(curve, factor), point);
     return point;
 }
 
 drav::Vector2d PlanCurveUtils::GetTangentAtFactor(const drav::ICurve2d& curve, double factor) {
     if (drav::QueryAs<drav::IArc2d>(&curve) != nullptr) {
-        const double angle = ParameterAtFactor(curve, factor);
+        const double angle = GetParameterAtFactor(curve, factor);
         const double sense = curve.GetEndParameter() > curve.GetStartParameter() ? 1.0 : -1.0;
         return drav::Vector2d(-std::sin(angle), std::cos(angle)) * sense;
     }

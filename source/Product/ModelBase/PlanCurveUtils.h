@@ -16,6 +16,7 @@ public:
     // Whether the curve is a line or an arc, the only kinds the functions below accept.
     static bool IsLineOrArc(const drav::ICurve2d* curve);
     static double GetLength(const drav::ICurve2d& curve);
+    static double GetParameterAtFactor(const drav::ICurve2d& curve, double factor);
     static drav::Vector2d GetPointAtFactor(const drav::ICurve2d& curve, double factor);
     // The unit tangent in the curve's sense.
     static drav::Vector2d GetTangentAtFactor(const drav::ICurve2d& curve, double factor);

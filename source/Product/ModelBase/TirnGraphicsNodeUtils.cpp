@@ -10,6 +10,8 @@ namespace qv {
 
 namespace {
 
+// The copies keep every node of the body, so that a caller sees a node's fault: a node whose geometry is
+// missing, or cannot be moved (a degenerate transform), is copied without geometry.
 drav::OwnerPtr<drav::GraphicsBRepFace> TransformedFace(const drav::IGraphicsBRepFace& face,
                                                        const drav::Matrix4d& toWorld) {
     const drav::IFace* geometry = face.GetFace();
@@ -19,11 +21,7 @@ drav::OwnerPtr<drav::GraphicsBRepFace> TransformedFace(const drav::IGraphicsBRep
         geometry->GetBoundaryCurve(index)->GetStartPoint(vertex);
         vertices.push_back(toWorld.TransformPoint(vertex));
     }
-    drav::OwnerPtr<drav::IFace> moved = drav::IFace::Create(vertices);
-    if (!moved) {
-        return nullptr;
-    }
-    auto copy = drav::MakeOwner<drav::GraphicsBRepFace>(std::move(moved));
+    auto copy = drav::MakeOwner<drav::GraphicsBRepFace>(drav::IFace::Create(vertices));
     drav::GraphicsNodeId id;
     face.GetId(id);
     copy->SetId(id);
@@ -36,15 +34,11 @@ drav::OwnerPtr<drav::GraphicsBRepEdge> TransformedEdge(const drav::IGraphicsBRep
                                                        const drav::Matrix4d& toWorld) {
     drav::OwnerPtr<drav::IGraphicsCurve3d> curve;
     edge.GetGraphicsCurve(curve);
-    if (!curve) {
-        return nullptr;
+    if (curve) {
+        curve->Transform(toWorld);
     }
-    curve->Transform(toWorld);
-    const drav::ICurve3d* geometry = curve->GetGeometryCurve();
-    if (geometry == nullptr) {
-        return nullptr;
-    }
-    auto copy = drav::MakeOwner<drav::GraphicsBRepEdge>(geometry->Clone());
+    const drav::ICurve3d* geometry = curve ? curve->GetGeometryCurve() : nullptr;
+    auto copy = drav::MakeOwner<drav::GraphicsBRepEdge>(geometry != nullptr ? geometry->Clone() : nullptr);
     drav::GraphicsNodeId id;
     edge.GetId(id);
     copy->SetId(id);
@@ -79,13 +73,16 @@ drav::OwnerPtr<drav::IGraphicsBRepBody> TirnGraphicsNodeUtils::GetGRepBody(
     std::vector<const drav::IGraphicsBRepEdge*> edges;
     found->GetFaces(faces);
     found->GetEdges(edges);
-    // A face or an edge that cannot be moved (a degenerate transform) is left out: the copy never holds a
-    // node without geometry.
+    // Empty entries, which only a foreign body can hold, have nothing to copy.
     for (const drav::IGraphicsBRepFace* face : faces) {
-        body->AddFace(TransformedFace(*face, toWorld));
+        if (face != nullptr) {
+            body->AddFace(TransformedFace(*face, toWorld));
+        }
     }
     for (const drav::IGraphicsBRepEdge* edge : edges) {
-        body->AddEdge(TransformedEdge(*edge, toWorld));
+        if (edge != nullptr) {
+            body->AddEdge(TransformedEdge(*edge, toWorld));
+        }
     }
     return body;
 }

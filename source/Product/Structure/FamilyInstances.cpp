@@ -25,13 +25,17 @@ drav::Instance* FamilyInstanceUtils::CreatePointInstance(drav::Document* documen
                                                          const drav::UniIdentity& category,
                                                          const drav::Vector3d& point, double width,
                                                          double depth, double height) {
+    // Two negative sizes would still give a counter-clockwise box.
+    if (document == nullptr || width <= 0.0 || depth <= 0.0) {
+        return nullptr;
+    }
     const drav::Vector2d centre = point.Vec2d();
     const drav::Vector2d halfX(width / 2.0, 0.0);
     const drav::Vector2d halfY(0.0, depth / 2.0);
     drav::OwnerPtr<drav::IGraphicsElementShape> shape = MakeBox(
         {centre - halfX - halfY, centre + halfX - halfY, centre + halfX + halfY, centre - halfX + halfY},
         point.Z(), height);
-    if (document == nullptr || !shape) {
+    if (!shape) {
         return nullptr;
     }
     drav::Instance* instance = document->AddElement(drav::MakeOwner<drav::Instance>(category));

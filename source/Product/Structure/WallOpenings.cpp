@@ -65,8 +65,7 @@ bool WallOpeningUtils::ComputePlacement(const Wall& host, double width, const dr
     const drav::ICurve2d& curve = *host.GetLocationCurve();
     const double factor = (startSide + endSide) / 2.0;
     auto onCurve = drav::MakeOwner<drav::PositionPointOnCurve2d>(
-        PlanCurveUtils::Copy(curve),
-        curve.GetStartParameter() + factor * (curve.GetEndParameter() - curve.GetStartParameter()),
+        PlanCurveUtils::Copy(curve), PlanCurveUtils::GetParameterAtFactor(curve, factor),
         host.GetBaseElevation());
     drav::Vector3d positionPoint;
     onCurve->GetPoint(positionPoint);

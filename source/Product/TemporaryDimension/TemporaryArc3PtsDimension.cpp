@@ -13,12 +13,8 @@ TemporaryArc3PtsDimension::TemporaryArc3PtsDimension(drav::OwnerPtr<TemporaryDim
 TemporaryArc3PtsDimension* TemporaryArc3PtsDimension::Create(
     const drav::IModelView* modelView, drav::OwnerPtr<TemporaryDimensionReference> first,
     drav::OwnerPtr<TemporaryDimensionReference> second, drav::OwnerPtr<TemporaryDimensionReference> third) {
-    drav::OwnerPtr<TemporaryArc3PtsDimension> dimension(
-        new TemporaryArc3PtsDimension(std::move(first), std::move(second), std::move(third)));
-    if (!dimension->CanBeAdopted(modelView)) {
-        return nullptr;
-    }
-    return Adopt(modelView, std::move(dimension));
+    return Adopt(modelView, drav::OwnerPtr<TemporaryArc3PtsDimension>(new TemporaryArc3PtsDimension(
+                                std::move(first), std::move(second), std::move(third))));
 }
 
 const TemporaryDimensionReference* TemporaryArc3PtsDimension::GetRef(std::size_t index) const {
@@ -26,14 +22,11 @@ const TemporaryDimensionReference* TemporaryArc3PtsDimension::GetRef(std::size_t
 }
 
 drav::OwnerPtr<drav::IArc3d> TemporaryArc3PtsDimension::GetArc() const {
-    drav::Coordinate3d first;
-    drav::Coordinate3d second;
-    drav::Coordinate3d third;
-    if (!IsValid() || !GetReferenceFrame(0, first) || !GetReferenceFrame(1, second) ||
-        !GetReferenceFrame(2, third)) {
+    std::vector<drav::Coordinate3d> frames;
+    if (!GetReferenceFrames(frames)) {
         return nullptr;
     }
-    return drav::IArc3d::Create(first.GetOrigin(), second.GetOrigin(), third.GetOrigin());
+    return drav::IArc3d::Create(frames[0].GetOrigin(), frames[1].GetOrigin(), frames[2].GetOrigin());
 }
 
 double TemporaryArc3PtsDimension::GetValue() const {

@@ -22,19 +22,18 @@ TemporaryArcDimension::TemporaryArcDimension(drav::OwnerPtr<TemporaryDimensionRe
 TemporaryArcDimension* TemporaryArcDimension::Create(const drav::IModelView* modelView,
                                                      drav::OwnerPtr<TemporaryDimensionReference> target,
                                                      drav::OwnerPtr<TemporaryDimensionReference> other) {
-    drav::OwnerPtr<TemporaryArcDimension> dimension(
-        new TemporaryArcDimension(std::move(target), std::move(other)));
-    if (!dimension->CanBeAdopted(modelView)) {
-        return nullptr;
-    }
-    return Adopt(modelView, std::move(dimension));
+    return Adopt(modelView, drav::OwnerPtr<TemporaryArcDimension>(
+                                new TemporaryArcDimension(std::move(target), std::move(other))));
 }
 
 bool TemporaryArcDimension::GetAngle(drav::Coordinate3d& target, drav::Coordinate3d& other,
                                      drav::Vector3d& targetX, drav::Vector3d& otherX, double& radians) const {
-    if (!IsValid() || !GetReferenceFrame(0, target) || !GetReferenceFrame(1, other)) {
+    std::vector<drav::Coordinate3d> frames;
+    if (!GetReferenceFrames(frames)) {
         return false;
     }
+    target = frames[0];
+    other = frames[1];
     targetX = InViewPlane(target.GetX());
     otherX = InViewPlane(other.GetX());
     if (targetX == drav::Vector3d::Zero() || otherX == drav::Vector3d::Zero()) {

@@ -17,16 +17,8 @@ drav::IElement* TemporaryDimensionBase::GetOwnerElement() const {
 }
 
 bool TemporaryDimensionBase::IsValid() const {
-    if (GetModelView() == nullptr) {
-        return false;
-    }
-    for (std::size_t index = 0; index < m_references.size(); ++index) {
-        drav::Coordinate3d frame;
-        if (!GetReferenceFrame(index, frame)) {
-            return false;
-        }
-    }
-    return true;
+    std::vector<drav::Coordinate3d> frames;
+    return GetReferenceFrames(frames);
 }
 
 drav::IDocument* TemporaryDimensionBase::GetDocument() const {
@@ -37,25 +29,18 @@ const drav::IModelView* TemporaryDimensionBase::GetModelView() const {
     return drav::QueryAs<drav::IModelView>(m_pDocument->GetElement(m_modelViewId));
 }
 
-drav::Document* TemporaryDimensionBase::GetViewDocument(const drav::IModelView* modelView) {
-    return modelView != nullptr ? drav::QueryAs<drav::Document>(modelView->GetDocument()) : nullptr;
-}
-
-bool TemporaryDimensionBase::CanBeAdopted(const drav::IModelView* modelView) const {
-    if (GetViewDocument(modelView) == nullptr) {
+bool TemporaryDimensionBase::AdoptInto(const drav::IModelView* modelView,
+                                       drav::OwnerPtr<TemporaryDimensionBase> dimension) {
+    drav::Document* document =
+        modelView != nullptr ? drav::QueryAs<drav::Document>(modelView->GetDocument()) : nullptr;
+    if (document == nullptr) {
         return false;
     }
-    for (const drav::OwnerPtr<TemporaryDimensionReference>& reference : m_references) {
+    for (const drav::OwnerPtr<TemporaryDimensionReference>& reference : dimension->m_references) {
         if (!reference) {
             return false;
         }
     }
-    return true;
-}
-
-void TemporaryDimensionBase::AdoptInto(const drav::IModelView* modelView,
-                                       drav::OwnerPtr<TemporaryDimensionBase> dimension) {
-    drav::Document* document = GetViewDocument(modelView);
     TemporaryDimensionBase* adopted = dimension.get();
     adopted->m_pDocument = document;
     modelView->GetElementId(adopted->m_modelViewId);
@@ -67,6 +52,7 @@ void TemporaryDimensionBase::AdoptInto(const drav::IModelView* modelView,
     for (const drav::OwnerPtr<TemporaryDimensionReference>& reference : adopted->m_references) {
         reference->SetTemporaryDimensionId(adopted->m_dimensionId);
     }
+    return true;
 }
 
 TemporaryDimensionReference* TemporaryDimensionBase::GetReference(std::size_t index) const {
@@ -81,13 +67,18 @@ void TemporaryDimensionBase::SetReference(std::size_t index,
     m_references[index] = std::move(reference);
 }
 
-bool TemporaryDimensionBase::GetReferenceFrame(std::size_t index, drav::Coordinate3d& frame) const {
-    const TemporaryDimensionReference* reference = GetReference(index);
-    if (reference == nullptr) {
-        frame = drav::Coordinate3d();
+bool TemporaryDimensionBase::GetReferenceFrames(std::vector<drav::Coordinate3d>& frames) const {
+    const drav::IModelView* modelView = GetModelView();
+    if (modelView == nullptr) {
         return false;
     }
-    return reference->GetReferenceCoordinate(frame, GetModelView());
+    frames.assign(m_references.size(), drav::Coordinate3d());
+    for (std::size_t index = 0; index < m_references.size(); ++index) {
+        if (!m_references[index] || !m_references[index]->GetReferenceCoordinate(frames[index], modelView)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 drav::Vector3d TemporaryDimensionBase::GetViewNormal() const {

@@ -12,7 +12,6 @@
 #include "TemporaryDimension/TemporaryDimensionTypes.h"
 
 namespace drav {
-class Document;
 class IDocument;
 class IElement;
 class IModelView;
@@ -75,31 +74,29 @@ protected:
         (list.push_back(std::move(references)), ...);
         return list;
     }
-    // The document of the view, as the concrete document that can take elements; null when there is none.
-    static drav::Document* GetViewDocument(const drav::IModelView* modelView);
-    // Whether the view has a document that takes elements and every reference is there: what Create needs.
-    bool CanBeAdopted(const drav::IModelView* modelView) const;
-    // Wraps the dimension in its element, adds that to the view's document (which CanBeAdopted checked) and
-    // stamps the references with the new id.
+    // Wraps the dimension in its element, adds that to the view's document and stamps the references with
+    // the new id. Null, the dimension destroyed, without a view of a document that takes elements or without
+    // every reference.
     template <class Kind>
     static Kind* Adopt(const drav::IModelView* modelView, drav::OwnerPtr<Kind> dimension) {
         Kind* adopted = dimension.get();
-        AdoptInto(modelView, drav::OwnerPtr<TemporaryDimensionBase>(std::move(dimension)));
-        return adopted;
+        return AdoptInto(modelView, drav::OwnerPtr<TemporaryDimensionBase>(std::move(dimension))) ? adopted
+                                                                                                  : nullptr;
     }
 
     // Null for an index beyond the references.
     TemporaryDimensionReference* GetReference(std::size_t index) const;
     void SetReference(std::size_t index, drav::OwnerPtr<TemporaryDimensionReference> reference);
-    // The frame of reference `index` in the dimension's view; false when it has no place there.
-    bool GetReferenceFrame(std::size_t index, drav::Coordinate3d& frame) const;
+    // The frames of the references, in their order, in the dimension's view; false while the dimension is
+    // invalid. Each reference is resolved once.
+    bool GetReferenceFrames(std::vector<drav::Coordinate3d>& frames) const;
     // The view normal X × Y; zero without a view.
     drav::Vector3d GetViewNormal() const;
     // `vector` without its part along the view normal, made unit; zero when no more than DOUBLE_EPS is left.
     drav::Vector3d InViewPlane(const drav::Vector3d& vector) const;
 
 private:
-    static void AdoptInto(const drav::IModelView* modelView,
+    static bool AdoptInto(const drav::IModelView* modelView,
                           drav::OwnerPtr<TemporaryDimensionBase> dimension);
 
     std::vector<drav::OwnerPtr<TemporaryDimensionReference>> m_references;

@@ -6,6 +6,7 @@
 #include "Geometry/AlgorithmProject.h"
 #include "Geometry/IFace.h"
 #include "Geometry/ILine3d.h"
+#include "GraphicsNode/GraphicsNodeIdHistoryUtils.h"
 #include "GraphicsNode/IGraphicsBRepFace.h"
 #include "GraphicsNode/IGraphicsCurve3d.h"
 #include "GraphicsNode/IGraphicsNodePathCollector.h"
@@ -61,7 +62,8 @@ drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> TemporaryDimensionGraphi
     if (!nodeReference) {
         return nullptr;
     }
-    return drav::MakeOwner<TemporaryDimensionGraphicsNodeReference>(std::move(nodeReference));
+    return drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference>(
+        new TemporaryDimensionGraphicsNodeReference(std::move(nodeReference)));
 }
 
 TemporaryDimensionGraphicsNodeReference::TemporaryDimensionGraphicsNodeReference(
@@ -87,8 +89,14 @@ bool TemporaryDimensionGraphicsNodeReference::GetReferenceCoordinate(
     }
     drav::GraphicsNodeId nodeId;
     m_opNodeReference->GetGraphicsNodeId(nodeId);
+    // The element's graphics may have been rebuilt with new node ids since the node was met.
+    std::vector<drav::GraphicsNodeId> currentIds;
+    if (!drav::GraphicsNodeIdHistoryUtils::GetCurrentGraphicsNodeId(element, nodeId, currentIds) ||
+        currentIds.size() != 1) {
+        return false;
+    }
     drav::OwnerPtr<drav::IGraphicsNodePathResult> paths;
-    collector->CollectPaths(paths, nodeId);
+    collector->CollectPaths(paths, currentIds.front());
     if (!paths || paths->GetPaths().size() != 1) {
         return false;
     }
@@ -130,7 +138,8 @@ drav::ElementId TemporaryDimensionGraphicsNodeReference::GetReferencedElementId(
 }
 
 drav::OwnerPtr<TemporaryDimensionReference> TemporaryDimensionGraphicsNodeReference::Clone() const {
-    auto clone = drav::MakeOwner<TemporaryDimensionGraphicsNodeReference>(m_opNodeReference->Clone());
+    drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> clone(
+        new TemporaryDimensionGraphicsNodeReference(m_opNodeReference->Clone()));
     clone->SetTemporaryDimensionId(GetTemporaryDimensionId());
     return clone;
 }

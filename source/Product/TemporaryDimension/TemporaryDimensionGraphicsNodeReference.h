@@ -7,17 +7,15 @@ namespace qv {
 
 // A straight piece of an element's graphics, as the view sees it: a curve node holding a segment, or a face
 // seen edge-on (perpendicular to the view's work plane). The node is found afresh at every call, by the
-// element and node ids, in the view's document. The frame's origin is the middle of the segment on the work
-// plane; Z is in the view plane, across the segment: the face's normal for a face, n × the segment's
-// direction for a curve (n the view normal).
+// element and node ids, in the view's document; when the element's graphics were rebuilt with new node ids,
+// the id is followed through the element's history (a node split into several, or removed, has no place).
+// The frame's origin is the middle of the segment on the work plane; Z is in the view plane, across the
+// segment: the face's normal for a face, n × the segment's direction for a curve (n the view normal).
 class TemporaryDimensionGraphicsNodeReference final : public TemporaryDimensionReference {
     DRAV_OBJECT_KIND(TemporaryDimensionGraphicsNodeReference, TemporaryDimensionReference)
 public:
     // Empty for an empty node reference.
     static drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> Create(
-        drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference);
-
-    explicit TemporaryDimensionGraphicsNodeReference(
         drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference);
 
     bool GetReferenceCoordinate(drav::Coordinate3d& frame, const drav::IModelView* modelView) const override;
@@ -26,6 +24,10 @@ public:
     drav::OwnerPtr<TemporaryDimensionReference> Clone() const override;
 
 private:
+    // Only through Create, which refuses an empty node reference.
+    explicit TemporaryDimensionGraphicsNodeReference(
+        drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference);
+
     drav::OwnerPtr<drav::IGraphicsNodeReference> m_opNodeReference;
 };
 

@@ -14,7 +14,8 @@ TemporaryDimensionGripPoint* TemporaryDimensionGripPoint::Create(drav::IDocument
     if (concrete == nullptr) {
         return nullptr;
     }
-    auto gripPoint = drav::MakeOwner<TemporaryDimensionGripPoint>(concrete, dimensionId, type);
+    drav::OwnerPtr<TemporaryDimensionGripPoint> gripPoint(
+        new TemporaryDimensionGripPoint(concrete, dimensionId, type));
     TemporaryDimensionGripPoint* created = gripPoint.get();
     const drav::GenericElement* element = concrete->AddElement(drav::MakeOwner<drav::GenericElement>(
         drav::BuiltInCategoryUniIdentities::BICU_TEMPORARY_DIMENSION_GRIP_POINT,

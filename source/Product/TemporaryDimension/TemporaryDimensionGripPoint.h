@@ -21,13 +21,13 @@ class TemporaryLengthDimension;
 class TemporaryDimensionGripPoint final : public drav::IObject {
     DRAV_ROOT_OBJECT_KIND(TemporaryDimensionGripPoint)
 public:
+    TemporaryDimensionGripPoint(const TemporaryDimensionGripPoint&) = delete;
+    TemporaryDimensionGripPoint& operator=(const TemporaryDimensionGripPoint&) = delete;
+
     // A new grip point element in the document, of any type value; it is made owned by the dimension's
     // element when that is in the document. Null without a document that takes elements.
     static TemporaryDimensionGripPoint* Create(drav::IDocument* document, const drav::ElementId& dimensionId,
                                                TemporaryDimensionGripPointType type);
-
-    TemporaryDimensionGripPoint(const drav::IDocument* document, const drav::ElementId& dimensionId,
-                                TemporaryDimensionGripPointType type);
 
     TemporaryDimensionGripPointType GetGripPointType() const { return m_type; }
     drav::ElementId GetTemporaryDimensionId() const { return m_dimensionId; }
@@ -42,6 +42,10 @@ public:
     bool Reset() const;
 
 private:
+    // Only through Create, so that the grip point lives in the document it points to.
+    TemporaryDimensionGripPoint(const drav::IDocument* document, const drav::ElementId& dimensionId,
+                                TemporaryDimensionGripPointType type);
+
     const TemporaryLengthDimension* GetDimension() const;
 
     const drav::IDocument* m_pDocument;

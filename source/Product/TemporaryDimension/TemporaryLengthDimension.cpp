@@ -16,14 +16,14 @@ TemporaryLengthDimension* TemporaryLengthDimension::Create(const drav::IModelVie
                                                            const TemporaryDimensionDrivedType& drivedType,
                                                            drav::ElementId targetElementId,
                                                            bool isSingleSide) {
-    drav::OwnerPtr<TemporaryLengthDimension> dimension(
-        new TemporaryLengthDimension(std::move(target), std::move(other), isSingleSide));
-    if (!dimension->CanBeAdopted(modelView)) {
+    TemporaryLengthDimension* created =
+        Adopt(modelView, drav::OwnerPtr<TemporaryLengthDimension>(new TemporaryLengthDimension(
+                             std::move(target), std::move(other), isSingleSide)));
+    if (created == nullptr) {
         return nullptr;
     }
-    dimension->SetDrivedType(drivedType);
-    dimension->SetTargetElementId(targetElementId);
-    TemporaryLengthDimension* created = Adopt(modelView, std::move(dimension));
+    created->SetDrivedType(drivedType);
+    created->SetTargetElementId(targetElementId);
     TemporaryDimensionGripPoint::Create(created->GetDocument(), created->GetDimensionId(),
                                         TemporaryDimensionGripPointType::TargetSide);
     TemporaryDimensionGripPoint::Create(created->GetDocument(), created->GetDimensionId(),
@@ -33,14 +33,13 @@ TemporaryLengthDimension* TemporaryLengthDimension::Create(const drav::IModelVie
 
 bool TemporaryLengthDimension::GetMeasure(drav::Vector3d& a, drav::Vector3d& aOnOther,
                                           drav::Vector3d& zt) const {
-    drav::Coordinate3d target;
-    drav::Coordinate3d other;
-    if (!IsValid() || !GetReferenceFrame(0, target) || !GetReferenceFrame(1, other)) {
+    std::vector<drav::Coordinate3d> frames;
+    if (!GetReferenceFrames(frames)) {
         return false;
     }
-    a = target.GetOrigin();
-    zt = target.GetZ();
-    aOnOther = a - zt * (a - other.GetOrigin()).Dot(zt);
+    a = frames[0].GetOrigin();
+    zt = frames[0].GetZ();
+    aOnOther = a - zt * (a - frames[1].GetOrigin()).Dot(zt);
     return true;
 }
 

@@ -11,12 +11,8 @@ TemporaryRadiuDimension::TemporaryRadiuDimension(drav::OwnerPtr<TemporaryDimensi
 TemporaryRadiuDimension* TemporaryRadiuDimension::Create(const drav::IModelView* modelView,
                                                          drav::OwnerPtr<TemporaryDimensionReference> first,
                                                          drav::OwnerPtr<TemporaryDimensionReference> second) {
-    drav::OwnerPtr<TemporaryRadiuDimension> dimension(
-        new TemporaryRadiuDimension(std::move(first), std::move(second)));
-    if (!dimension->CanBeAdopted(modelView)) {
-        return nullptr;
-    }
-    return Adopt(modelView, std::move(dimension));
+    return Adopt(modelView, drav::OwnerPtr<TemporaryRadiuDimension>(
+                                new TemporaryRadiuDimension(std::move(first), std::move(second))));
 }
 
 const TemporaryDimensionReference* TemporaryRadiuDimension::GetRef(std::size_t index) const {
@@ -24,13 +20,12 @@ const TemporaryDimensionReference* TemporaryRadiuDimension::GetRef(std::size_t i
 }
 
 bool TemporaryRadiuDimension::GetEnds(drav::Vector3d& onArc, drav::Vector3d& centre) const {
-    drav::Coordinate3d first;
-    drav::Coordinate3d second;
-    if (!IsValid() || !GetReferenceFrame(0, first) || !GetReferenceFrame(1, second)) {
+    std::vector<drav::Coordinate3d> frames;
+    if (!GetReferenceFrames(frames)) {
         return false;
     }
-    onArc = first.GetOrigin();
-    centre = second.GetOrigin();
+    onArc = frames[0].GetOrigin();
+    centre = frames[1].GetOrigin();
     return true;
 }
 

@@ -64,6 +64,24 @@ TEST(TirnGraphicsNodeUtils, BodyCopyIsInWorldCoordinatesWithTheShapesIdsAndFaceS
     EXPECT_NE(shape.FindNode(firstSide), faces[2]);
 }
 
+TEST(TirnGraphicsNodeUtils, EdgeWithoutCurveStaysInTheCopyWithoutCurve) {
+    auto body = drav::MakeOwner<drav::GraphicsBRepBody>();
+    body->AddEdge(drav::MakeOwner<drav::GraphicsBRepEdge>(nullptr));
+    const drav::OwnerPtr<drav::IGraphicsElementShape> shape =
+        qv::ElementBuildUtils::MakeBodyShape(std::move(body));
+
+    const drav::OwnerPtr<drav::IGraphicsBRepBody> copy =
+        qv::TirnGraphicsNodeUtils::GetGRepBody(nullptr, shape.get());
+    ASSERT_TRUE(copy);
+    std::vector<const drav::IGraphicsBRepEdge*> edges;
+    copy->GetEdges(edges);
+    ASSERT_EQ(edges.size(), 1u);
+    drav::OwnerPtr<drav::IGraphicsCurve3d> curve;
+    edges.front()->GetGraphicsCurve(curve);
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->GetGeometryCurve(), nullptr);
+}
+
 TEST(TirnGraphicsNodeUtils, NoBodyGivesNothing) {
     const drav::OwnerPtr<drav::ILine3d> line = drav::ILine3d::Create({0, 0, 0}, {1000, 0, 0});
     const drav::OwnerPtr<drav::IGraphicsElementShape> curveShape =

@@ -132,6 +132,13 @@ TEST(SceneBuilder, LineElementsOfTheDatumCategoriesAreNoDatums) {
     EXPECT_EQ(category, drav::BuiltInCategoryUniIdentities::BICU_REFERENCE_PLANE);
 }
 
+TEST(SceneBuilder, ColumnsOfASizeThatIsNotPositiveAreRefused) {
+    qv::SceneBuilder scene;
+    EXPECT_EQ(scene.AddColumn({0, 0}, 0.0), nullptr);
+    // Negative along both axes: a box that would still run counter-clockwise.
+    EXPECT_EQ(scene.AddColumn({0, 0}, -400.0), nullptr);
+}
+
 class KeepCurvesAndFaces final : public drav::IPickFilter {
     DRAV_OBJECT_KIND(KeepCurvesAndFaces, IPickFilter)
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DBInteraction/TemporaryDimensionUtils.h"
@@ -80,6 +81,11 @@ TEST_F(TemporaryDimensionGripPointTest, ResetFailsOnceTheDimensionCannotGiveItsE
     EXPECT_FALSE(m_gripPoints[0]->Reset());
     EXPECT_FALSE(m_gripPoints[1]->Reset());
 }
+
+// A grip point holds its document by plain pointer, so it may exist only inside that document.
+static_assert(!std::is_constructible_v<qv::TemporaryDimensionGripPoint, const drav::IDocument*,
+                                       const drav::ElementId&, TemporaryDimensionGripPointType>);
+static_assert(!std::is_copy_constructible_v<qv::TemporaryDimensionGripPoint>);
 
 TEST_F(TemporaryDimensionGripPointTest, GripPointOfAnyTypeOrOfNoLengthDimensionHasNoReference) {
     const qv::TemporaryDimensionGripPoint* unknown = qv::TemporaryDimensionGripPoint::Create(

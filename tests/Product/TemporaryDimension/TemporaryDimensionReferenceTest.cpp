@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
@@ -161,6 +162,22 @@ TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceSeesAFaceEdgeOnAndA
             Id(*grid), drav::GraphicsNodeId(1), drav::GraphicsNodeReferenceType::Node));
     EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({0.0, 5000.0, 0.0}, -Vector3d::UnitX())));
 }
+
+TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsNodeWhenTheElementGetsNewNodeIds) {
+    qv::Wall* wall = m_scene.AddWall({3000.0, 0.0}, {3000.0, 5000.0});
+    const auto exterior = qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true));
+    const Coordinate3d before = FrameOf(*exterior);
+
+    // Each cut gives every node of the wall a new id; the face itself stays where it was.
+    ASSERT_NE(wall->AddCut(*m_scene.AddDoor(wall, {3000.0, 1000.0})), nullptr);
+    EXPECT_TRUE(SameFrame(FrameOf(*exterior), before));
+    ASSERT_NE(wall->AddCut(*m_scene.AddWindow(wall, {3000.0, 4000.0})), nullptr);
+    EXPECT_TRUE(SameFrame(FrameOf(*exterior), before));
+}
+
+// Only Create makes one, and it refuses an empty node reference.
+static_assert(!std::is_constructible_v<qv::TemporaryDimensionGraphicsNodeReference,
+                                       drav::OwnerPtr<drav::IGraphicsNodeReference>>);
 
 TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceWithoutAStraightNodeInTheViewHasNoPlace) {
     const qv::Wall* wall = m_scene.AddWall({3000.0, 0.0}, {3000.0, 5000.0});
