@@ -1,6 +1,7 @@
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Foundation/Constants.h"
@@ -185,11 +186,20 @@ void GetTargetAndOtherRef(const TemporaryDimensionReference* pRef,
     }
 }
 
-const drav::IModelView* GetModelViewByRelation(const TemporaryDimensionReferenceRelation& relation) {
+// The open document of the relation; null, reported as a failure of `function`, once it is closed.
+const drav::IDocument* GetRelationDocument(const TemporaryDimensionReferenceRelation& relation,
+                                           const std::string& function) {
     const drav::IDocument* pDoc =
         drav::IDocumentManager::Get()->GetDocumentByRuntimeId(relation.GetDocumentRuntimeId());
     if (pDoc == nullptr) {
-        QV_DEBUG_WARN(L"pDoc为空");
+        QV_DEBUG_WARN_IN(function, L"pDoc为空");
+    }
+    return pDoc;
+}
+
+const drav::IModelView* GetModelViewByRelation(const TemporaryDimensionReferenceRelation& relation) {
+    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
+    if (pDoc == nullptr) {
         return nullptr;
     }
     const drav::IElement* pElement = pDoc->GetElement(relation.GetModelViewId());
@@ -206,10 +216,8 @@ const drav::IModelView* GetModelViewByRelation(const TemporaryDimensionReference
 }
 
 bool IsElementDeleted(const TemporaryDimensionReferenceRelation& relation) {
-    const drav::IDocument* pDoc =
-        drav::IDocumentManager::Get()->GetDocumentByRuntimeId(relation.GetDocumentRuntimeId());
+    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
     if (pDoc == nullptr) {
-        QV_DEBUG_WARN(L"pDoc为空");
         return false;
     }
     const TemporaryDimensionReference* pTargetRef = relation.GetOriginSelfRef();
@@ -296,10 +304,8 @@ bool IsOriginSameAsModified(const TemporaryDimensionReferenceRelation& relation)
 }
 
 bool IsOriginRefDeleted(const TemporaryDimensionReferenceRelation& relation) {
-    const drav::IDocument* pDoc =
-        drav::IDocumentManager::Get()->GetDocumentByRuntimeId(relation.GetDocumentRuntimeId());
+    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
     if (pDoc == nullptr) {
-        QV_DEBUG_WARN(L"pDoc为空");
         return false;
     }
     const TemporaryDimensionReference* pOtherRef = relation.GetOriginOtherRef();
