@@ -4,26 +4,19 @@
 #include "Model/DocumentEvent.h"
 #include "Model/Elements.h"
 #include "Model/IDocumentManager.h"
+#include "OpenDocumentTest.h"
 
 namespace {
 
 const drav::UniIdentity kCategory = drav::UniIdentity::Create("0b5c7e1a-2d3f-4a6b-8c9d-0e1f2a3b4c5d");
 
-class DocumentTest : public ::testing::Test {
+class DocumentTest : public dravtest::OpenDocumentTest {
 protected:
-    void SetUp() override { m_pDocument = drav::IDocumentManager::Get()->CreateDocument(); }
-    void TearDown() override {
-        drav::RuntimeId id;
-        m_pDocument->GetRuntimeId(id);
-        drav::IDocumentManager::Get()->CloseDocument(id);
-    }
     drav::ElementId AddInstance() {
         drav::ElementId id;
         m_pDocument->AddElement(drav::MakeOwner<drav::Instance>(kCategory))->GetElementId(id);
         return id;
     }
-
-    drav::Document* m_pDocument = nullptr;
 };
 
 TEST_F(DocumentTest, DeletedElementAndWhatItOwnsNoLongerResolve) {

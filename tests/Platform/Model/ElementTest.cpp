@@ -6,27 +6,20 @@
 #include "Model/IDocumentManager.h"
 #include "Model/Parameters.h"
 #include "Model/UserTransaction.h"
+#include "OpenDocumentTest.h"
 
 namespace {
 
 const drav::UniIdentity kWall = drav::UniIdentity::Create("0b5c7e1a-2d3f-4a6b-8c9d-0e1f2a3b4c5e");
 
-class ElementTest : public ::testing::Test {
+class ElementTest : public dravtest::OpenDocumentTest {
 protected:
-    void SetUp() override { m_pDocument = drav::IDocumentManager::Get()->CreateDocument(); }
-    void TearDown() override {
-        drav::RuntimeId id;
-        m_pDocument->GetRuntimeId(id);
-        drav::IDocumentManager::Get()->CloseDocument(id);
-    }
     drav::Instance* AddWall() { return m_pDocument->AddElement(drav::MakeOwner<drav::Instance>(kWall)); }
     static drav::ElementId IdOf(const drav::IElement* element) {
         drav::ElementId id;
         element->GetElementId(id);
         return id;
     }
-
-    drav::Document* m_pDocument = nullptr;
 };
 
 TEST_F(ElementTest, FaceParametersGiveTheFaceNodeIds) {
