@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Model/Parameters.h"
+#include "Pick/Selection.h"
 
 namespace drav {
 
@@ -72,6 +73,8 @@ bool Document::DeleteElement(const ElementId& id, std::wstring& errorText) {
         OwnerPtr<IElement> element = std::move(entry->second.element);
         m_elements.erase(entry);
     }
+    // Told once every element is gone, so that the selection's handlers see a consistent document.
+    Selection::Instance()->OnElementsDeleted(*this, ids);
     return true;
 }
 
