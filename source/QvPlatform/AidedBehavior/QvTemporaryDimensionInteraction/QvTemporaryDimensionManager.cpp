@@ -135,14 +135,14 @@ bool IsFinite(const drav::Vector3d& point) {
 }  // namespace
 
 // Defined in one translation unit, in this order, so that they are constructed in this order at load.
-const drav::DebugMode g_closeTemporaryDimensionIncrementSnapDebugMode(L"CloseTemporaryDimensionIncrementSnap",
-                                                                      L"不使用临时尺寸增量捕捉",
-                                                                      TemporaryDimensionDebugModeGroup,
-                                                                      L"QvTemporaryDimensionInteraction",
-                                                                      L"" __DATE__, L"");
-const drav::DebugMode g_modelLineForDimensionDebugMode(L"ModelLineForDimension", L"调试显示临时尺寸框",
-                                                       TemporaryDimensionDebugModeGroup,
-                                                       L"QvTemporaryDimensionInteraction", L"" __DATE__, L"");
+drav::DebugMode g_closeTemporaryDimensionIncrementSnapDebugMode(L"CloseTemporaryDimensionIncrementSnap",
+                                                                L"不使用临时尺寸增量捕捉",
+                                                                TemporaryDimensionDebugModeGroup,
+                                                                L"QvTemporaryDimensionInteraction",
+                                                                L"" __DATE__, L"");
+drav::DebugMode g_modelLineForDimensionDebugMode(L"ModelLineForDimension", L"调试显示临时尺寸框",
+                                                 TemporaryDimensionDebugModeGroup,
+                                                 L"QvTemporaryDimensionInteraction", L"" __DATE__, L"");
 
 TemporaryDimensionManager::TemporaryDimensionManager() {
     m_opInputEventHandler = drav::MakeOwner<TemporaryDimensionInputEventHandler>(this);

@@ -32,9 +32,9 @@ class TemporaryDimensionReferenceSelector;
 // them, a developer does (drav::DebugMode::Find).
 //
 // When on, the increment snap never moves a placed point.
-extern const drav::DebugMode g_closeTemporaryDimensionIncrementSnapDebugMode;
+extern drav::DebugMode g_closeTemporaryDimensionIncrementSnapDebugMode;
 // When on, a click draws the text boxes of the dimensions it tests as model lines.
-extern const drav::DebugMode g_modelLineForDimensionDebugMode;
+extern drav::DebugMode g_modelLineForDimensionDebugMode;
 
 // Implemented by the host: told of the values the user types. When either is called, the drive object holds
 // the id of the dimension just edited and the value typed for it.
