@@ -182,12 +182,16 @@ TemporaryDimensionBase* ITemporaryDimensionDriveObject::GetEditingTemporaryDimen
     return FindTemporaryDimensionById(id);
 }
 
+drav::IElement* ITemporaryDimensionDriveObject::FindElement(drav::RuntimeId documentId,
+                                                            const drav::ElementId& elementId) {
+    const drav::IDocument* document = drav::IDocumentManager::Get()->GetDocumentByRuntimeId(documentId);
+    return document != nullptr ? document->GetElement(elementId) : nullptr;
+}
+
 TemporaryDimensionBase* ITemporaryDimensionDriveObject::FindListedDimension(
     const ListedTemporaryDimension& listed) {
-    const drav::IDocument* document =
-        drav::IDocumentManager::Get()->GetDocumentByRuntimeId(listed.documentId);
-    const auto* element = drav::QueryAs<drav::IGenericElement>(
-        document != nullptr ? document->GetElement(listed.dimensionId) : nullptr);
+    const auto* element =
+        drav::QueryAs<drav::IGenericElement>(FindElement(listed.documentId, listed.dimensionId));
     return element != nullptr ? drav::QueryAs<TemporaryDimensionBase>(element->GetExternalObject()) : nullptr;
 }
 

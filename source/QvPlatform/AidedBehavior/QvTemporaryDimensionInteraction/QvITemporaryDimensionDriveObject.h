@@ -13,6 +13,7 @@
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
 
 namespace drav {
+class IElement;
 class IModelView;
 class ISnap;
 }  // namespace drav
@@ -106,6 +107,9 @@ public:
     TemporaryDimensionBase* GetEditingTemporaryDimensionById(const drav::ElementId& id) const;
 
 protected:
+    // The element of that id in the open document of that run-time id; null once either is gone.
+    static drav::IElement* FindElement(drav::RuntimeId documentId, const drav::ElementId& elementId);
+
     TemporaryDimensionReferenceStrategyGroup m_strategyGroup;
 
 private:

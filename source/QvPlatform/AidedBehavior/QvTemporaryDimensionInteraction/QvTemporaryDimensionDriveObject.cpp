@@ -11,7 +11,6 @@
 #include "Geometry/ILine3d.h"
 #include "Geometry/IPlane.h"
 #include "Model/IDocument.h"
-#include "Model/IDocumentManager.h"
 #include "Model/IElement.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
@@ -184,8 +183,7 @@ TemporaryDimensionDriveObject::TemporaryDimensionDriveObject(drav::IElement* pEl
 }
 
 drav::IElement* TemporaryDimensionDriveObject::GetTargetElement() const {
-    const drav::IDocument* document = drav::IDocumentManager::Get()->GetDocumentByRuntimeId(m_documentId);
-    return document != nullptr ? document->GetElement(m_elementId) : nullptr;
+    return FindElement(m_documentId, m_elementId);
 }
 
 drav::IModelView* TemporaryDimensionDriveObject::GetCurrentModelView() const {
