@@ -41,6 +41,10 @@ void AddIntersectPoint(const IntersectPointInfo& candidate, const drav::Vector3d
         }
     }
     drav::Vector3d towardsCandidate = candidate.point - basePoint;
+    // A point behind the base point or beside it is far from the ray: no need to normalise.
+    if (towardsCandidate.Dot(direction) <= 0.0) {
+        return;
+    }
     towardsCandidate.Normalize();
     if (drav::Vector3dUtils::IsEqual(towardsCandidate, direction, drav::Constants::DOUBLE_EPS)) {
         points.push_back(candidate);
@@ -83,6 +87,8 @@ bool GetInstanceIntersectPoints(const drav::IModelView* modelView, const drav::E
     }
     std::vector<const drav::IGraphicsBRepEdge*> edges;
     pBrepBody->GetEdges(edges);
+    // One candidate for every end point in turn.
+    IntersectPointInfo candidate{drav::Vector3d::Zero(), {elementId}};
     for (const drav::IGraphicsBRepEdge* edge : edges) {
         if (edge == nullptr) {
             QV_DEBUG_WARN(L"edge为空");
@@ -102,9 +108,10 @@ bool GetInstanceIntersectPoints(const drav::IModelView* modelView, const drav::E
         drav::Vector3d end;
         pCurve->GetStartPoint(start);
         pCurve->GetEndPoint(end);
-        for (drav::Vector3d endPoint : {start, end}) {
-            endPoint.SetZ(height);
-            AddIntersectPoint({endPoint, {elementId}}, basePoint, direction, points);
+        for (const drav::Vector3d& endPoint : {start, end}) {
+            candidate.point = endPoint;
+            candidate.point.SetZ(height);
+            AddIntersectPoint(candidate, basePoint, direction, points);
         }
     }
     return true;
