@@ -173,6 +173,30 @@ TEST_F(ManagerSelectionTest, ASelectionWithoutDocumentViewOrBasicInformationIsRe
     EXPECT_EQ(IdsOf(Shown()), shown);
 }
 
+// Only a placement has points to pick: a selected element forced into a selecting status refuses, its
+// dimensions cleared first for the first point and kept for the others.
+TEST_F(ManagerSelectionTest, ASelectedElementInASelectingStatusRefusesTheMouseMove) {
+    struct Case {
+        DriveObjectStatus status;
+        bool dimensionsKept;
+    };
+    const Case cases[] = {{DriveObjectStatus::SelectingFirstPoint, false},
+                          {DriveObjectStatus::SelectingSecondPoint, true},
+                          {DriveObjectStatus::SelectingThirdPoint, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        m_scene.Select({m_pEastPlane});
+        const std::vector<drav::ElementId> shown = IdsOf(Shown());
+        m_manager.UpdateDriveObjectStatus(c.status);
+        qvtest::ClearRecords();
+
+        EXPECT_FALSE(m_manager.ProcessMouseMove(m_scene.GetUiView(), {1000, 1000, 0}, nullptr, nullptr));
+
+        EXPECT_EQ(Warnings(), (Messages{L"proxyDriveObject为空", L"状态更新失败"}));
+        EXPECT_EQ(IdsOf(Shown()), c.dimensionsKept ? shown : std::vector<drav::ElementId>{});
+    }
+}
+
 TEST_F(ManagerSelectionTest, AnElementOfNoKnownShapeGetsADriveObjectAndNoDimensions) {
     // Without a current view at construction, the drive object cannot tell the element's shape.
     drav::UiDocumentViewManager::Instance()->SetCurrentUiView(nullptr);
