@@ -358,14 +358,21 @@ TEST_F(ArchitectureReporterTest, OpeningReporterReportsWhatKeepsItFromTheCorners
         EXPECT_TRUE(report.references.empty());
         EXPECT_EQ(qvtest::Warnings(), c.warnings);
     }
-    // Without a view there is no document to find the host in.
-    qvtest::ClearRecords();
-    qv::IReferenceReportContext context;
-    context.pElement = wall;
-    context.pModelView = nullptr;
-    References references;
-    EXPECT_FALSE(m_openingReporter.Report(context, references));
-    EXPECT_EQ(qvtest::Warnings(), qvtest::Messages{L"pModelView为空"});
+    // Without a view, or a view of a document, there is no document to find the host in.
+    const drav::ModelView orphanView(drav::ModelViewType::Plan, Vector3d::Zero(), {0, 0, -1}, {0, 1, 0},
+                                     drav::ModelView::PLAN_DEPTH_RANGE);
+    const qv::QvDoor* placed = m_scene.AddDoor(wall, {3000, 0});
+    for (const drav::IModelView* view :
+         {static_cast<const drav::IModelView*>(nullptr), static_cast<const drav::IModelView*>(&orphanView)}) {
+        qvtest::ClearRecords();
+        qv::IReferenceReportContext context;
+        context.pElement = placed;
+        context.pModelView = view;
+        References references;
+        EXPECT_FALSE(m_openingReporter.Report(context, references));
+        EXPECT_TRUE(references.empty());
+        EXPECT_EQ(qvtest::Warnings(), qvtest::Messages{view == nullptr ? L"pModelView为空" : L"pDoc为空"});
+    }
 }
 
 }  // namespace
