@@ -66,6 +66,19 @@ drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> TemporaryDimensionGraphi
         new TemporaryDimensionGraphicsNodeReference(std::move(nodeReference)));
 }
 
+drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> TemporaryDimensionGraphicsNodeReference::Create(
+    drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference, const drav::IDocument* document) {
+    if (document == nullptr) {
+        return nullptr;
+    }
+    drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> reference = Create(std::move(nodeReference));
+    if (reference) {
+        // Run-time ids are never given again: a closed document's references match no later document.
+        document->GetRuntimeId(reference->m_documentId);
+    }
+    return reference;
+}
+
 TemporaryDimensionGraphicsNodeReference::TemporaryDimensionGraphicsNodeReference(
     drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference)
     : m_opNodeReference(std::move(nodeReference)) {}
@@ -77,8 +90,14 @@ bool TemporaryDimensionGraphicsNodeReference::GetReferenceCoordinate(
         return false;
     }
     const drav::IDocument* document = modelView->GetDocument();
-    const drav::IElement* element =
-        document != nullptr ? document->GetElement(GetReferencedElementId()) : nullptr;
+    if (document == nullptr) {
+        return false;
+    }
+    drav::RuntimeId documentId = drav::InvalidRuntimeId;
+    document->GetRuntimeId(documentId);
+    const drav::IElement* element = m_documentId == drav::InvalidRuntimeId || documentId == m_documentId
+                                        ? document->GetElement(GetReferencedElementId())
+                                        : nullptr;
     if (element == nullptr) {
         return false;
     }
@@ -141,6 +160,7 @@ drav::OwnerPtr<TemporaryDimensionReference> TemporaryDimensionGraphicsNodeRefere
     drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> clone(
         new TemporaryDimensionGraphicsNodeReference(m_opNodeReference->Clone()));
     clone->SetTemporaryDimensionId(GetTemporaryDimensionId());
+    clone->m_documentId = m_documentId;
     return clone;
 }
 
