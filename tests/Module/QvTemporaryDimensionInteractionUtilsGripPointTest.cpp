@@ -20,8 +20,8 @@
 #include "Pick/IPickTarget.h"
 #include "Pick/IPicker.h"
 #include "Pick/IRectPickContext.h"
+#include "QvTemporaryDimensionCreator.h"
 #include "QvTemporaryDimensionDriveObject.h"
-#include "QvTemporaryDimensionDriveObjectReferenceReporter.h"
 #include "QvTemporaryDimensionInteractionUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
@@ -660,10 +660,10 @@ TEST_F(GripPointUpdateTest, ARePickedReferenceHasNoPlaceInAViewOfAnotherDocument
     EXPECT_TRUE(SamePoint(frame.GetOrigin(), {2900.0, 2000.0, 0.0}));
 }
 
-// An element selected in the scene's view with its reference dimensions built as the creators' category road
-// builds them: its own references, the closest candidate along each, a recorded re-pick put in their place,
-// one length dimension for each, and a record of what was built. Selecting something else destroys it, and
-// its dimensions with it.
+// An element selected in the scene's view, with its dimensions built as the manager builds them on a
+// selection: a drive object of the element, the candidates visible in the view, then the self dimensions and
+// the reference dimensions of the drive object's creator. Selecting something else destroys it, and its
+// dimensions with it.
 class Selected {
 public:
     Selected(const qv::SceneBuilder& scene, drav::IElement* element)
@@ -671,37 +671,10 @@ public:
           m_driveObject(element),
           m_selector(scene.GetDocument(), &m_driveObject) {
         m_selector.RefreshCandidates(scene.GetUiView());
-        std::vector<OwnerPtr<qv::TemporaryDimensionReference>> references;
-        bool isSingleSide = false;
-        qv::TemporaryDimensionDriveObjectReferenceReporter::Report(m_pView, &m_driveObject, isSingleSide,
-                                                                   references);
-        Manager::Get()->ClearCache();
-        for (OwnerPtr<qv::TemporaryDimensionReference>& reference : references) {
-            drav::Coordinate3d frame;
-            reference->GetReferenceCoordinate(frame, m_pView);
-            qv::ReferenceSelectionRequest request;
-            request.pModelView = m_pView;
-            request.categoryUid = m_driveObject.GetCategoryUid();
-            request.point = frame.GetOrigin();
-            request.direction = frame.GetZ();
-            request.forwardOnly = isSingleSide;
-            request.referenceStrategies = m_driveObject.GetStrategyGroup().GetReferenceStrategies();
-            m_selector.SelectFromCandidates(request);
-            if (!request.opResult) {
-                continue;
-            }
-            OwnerPtr<qv::TemporaryDimensionReference> found = std::move(request.opResult);
-            const bool recorded = Manager::Get()->GetModifiedRlationship(reference, found, isSingleSide);
-            OwnerPtr<qv::TemporaryDimensionReference> builtTarget = reference->Clone();
-            OwnerPtr<qv::TemporaryDimensionReference> builtOther = found->Clone();
-            TemporaryLengthDimension* dimension = TemporaryLengthDimension::Create(
-                m_pView, std::move(reference), std::move(found), qv::TemporaryDimensionDrivedType::Reference,
-                Id(element), isSingleSide);
-            m_driveObject.AddTemporaryDimension(dimension);
-            if (!recorded) {
-                Manager::Get()->AddOriginReferenceRelationship(std::move(builtTarget), std::move(builtOther));
-            }
-        }
+        const OwnerPtr<qv::ITemporaryDimensionCreator> creator =
+            qv::TemporaryDimensionCreatorFactory::Create(m_driveObject.GetType());
+        EXPECT_TRUE(creator->CreateSelfDimension(scene.GetUiView(), &m_selector, &m_driveObject));
+        EXPECT_TRUE(creator->CreateReferenceDimension(scene.GetUiView(), &m_selector, &m_driveObject));
     }
 
     // The dimension measured along the direction; null when there is none.
