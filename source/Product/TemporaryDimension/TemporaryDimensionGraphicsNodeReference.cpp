@@ -95,9 +95,11 @@ bool TemporaryDimensionGraphicsNodeReference::GetReferenceCoordinate(
     }
     drav::RuntimeId documentId = drav::InvalidRuntimeId;
     document->GetRuntimeId(documentId);
-    const drav::IElement* element = m_documentId == drav::InvalidRuntimeId || documentId == m_documentId
-                                        ? document->GetElement(GetReferencedElementId())
-                                        : nullptr;
+    if (m_documentId == drav::InvalidRuntimeId) {
+        m_documentId = documentId;
+    }
+    const drav::IElement* element =
+        documentId == m_documentId ? document->GetElement(GetReferencedElementId()) : nullptr;
     if (element == nullptr) {
         return false;
     }

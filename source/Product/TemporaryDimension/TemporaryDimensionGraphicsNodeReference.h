@@ -13,8 +13,9 @@ namespace qv {
 // seen edge-on (perpendicular to the view's work plane). The node is found afresh at every call, by the
 // element and node ids, in the view's document; when the element's graphics were rebuilt with new node ids,
 // the id is followed through the element's history (a node split into several, or removed, has no place).
-// A reference made for a document, and each of its clones, belongs to it: in a view of another document the
-// same ids name something else, so there it has no place.
+// The ids belong to the document the reference was made for, or else to the document of the first view it
+// is placed in, and its clones keep that document: in a view of another document the same ids name
+// something else, so there it has no place.
 // The frame's origin is the middle of the segment on the work plane; Z is in the view plane, across the
 // segment: the face's normal for a face, n × the segment's direction for a curve (n the view normal).
 class TemporaryDimensionGraphicsNodeReference final : public TemporaryDimensionReference {
@@ -38,8 +39,9 @@ private:
         drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference);
 
     drav::OwnerPtr<drav::IGraphicsNodeReference> m_opNodeReference;
-    // The document the ids belong to; InvalidRuntimeId for a reference placed in any document's view.
-    drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
+    // The document the ids belong to; none until the reference is first placed in a view, unless it was made
+    // for one.
+    mutable drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
 };
 
 }  // namespace qv
