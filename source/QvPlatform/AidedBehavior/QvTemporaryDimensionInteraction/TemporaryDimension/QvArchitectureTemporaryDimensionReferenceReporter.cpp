@@ -1,5 +1,6 @@
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 
+#include <string>
 #include <utility>
 
 #include "DBInteraction/TemporaryDimensionUtils.h"
