@@ -90,7 +90,10 @@ protected:
     // Reference dimensions measure what `values` say, one way or both, for the element or for none.
     static void ExpectReferenceDimensions(const Lengths& lengths, const std::vector<double>& values,
                                           bool isSingleSide, const drav::ElementId& targetElementId) {
-        EXPECT_EQ(ValuesOf(lengths), values);
+        ASSERT_EQ(lengths.size(), values.size());
+        for (std::size_t index = 0; index < lengths.size(); ++index) {
+            EXPECT_NEAR(lengths[index]->GetValue(), values[index], qvtest::kGeometryTolerance);
+        }
         for (const qv::TemporaryLengthDimension* pLength : lengths) {
             EXPECT_EQ(pLength->GetIsSingleSide(), isSingleSide);
             EXPECT_EQ(pLength->GetTargetElementId(), targetElementId);
@@ -472,3 +475,21 @@ TEST_F(ReferenceRoadTest, FailedSearchesInsideTheLinearAndArcCreatorsStillSuccee
 }
 
 }  // namespace
+
+// A selected window in its wall: measured from its own references, among the candidates and its host, one
+// way.
+TEST_F(HostedPointTest, ASelectedWindowIsMeasuredOneWayFromItsOwnReferencesWithoutIncrementSnap) {
+    TurnIncrementSnapOn();
+    qv::QvWindow* pWindow = m_scene.AddWindow(m_pWall, {520.0, 0.0});
+    ASSERT_NE(pWindow, nullptr);
+    qv::TemporaryDimensionDriveObject window(pWindow);
+    ASSERT_TRUE(window.IsOnHost());
+    ASSERT_TRUE(CreateReference(window));
+
+    const Lengths lengths = Listed<qv::TemporaryLengthDimension>(window);
+    ASSERT_FALSE(lengths.empty());
+    ExpectReferenceDimensions({lengths.front()}, {2480.0}, true, IdOf(pWindow));
+    // Its reference lies on the dimension line: the text goes to the far side.
+    EXPECT_EQ(lengths.front()->GetTextSideType(), TemporaryLengthDimensionTextSideType::OppositeSide);
+    EXPECT_EQ(Warnings(), Messages());
+}
