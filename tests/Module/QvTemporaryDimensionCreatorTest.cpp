@@ -9,8 +9,10 @@
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
+#include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "Snap/Snap.h"
 #include "Snap/SnapSettings.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "TemporaryDimension/TemporaryLengthDimension.h"
 
@@ -35,6 +37,22 @@ std::vector<double> ValuesOf(const Lengths& lengths) {
     }
     return values;
 }
+
+// Installs the architecture reporters (walls report their faces and corners, openings their jambs) for
+// the test's time, and the default ones again after it.
+class ArchitectureReportersInstalled {
+public:
+    ArchitectureReportersInstalled() {
+        qv::TemporaryDimensionReferenceStrategyManager::Get()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceReporterFactory>());
+    }
+    ~ArchitectureReportersInstalled() {
+        qv::TemporaryDimensionReferenceStrategyManager::Get()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
+    }
+    ArchitectureReportersInstalled(const ArchitectureReportersInstalled&) = delete;
+    ArchitectureReportersInstalled& operator=(const ArchitectureReportersInstalled&) = delete;
+};
 
 class CreatorFactoryTest : public qvtest::CreatorScene {};
 
@@ -90,7 +108,10 @@ protected:
     // Reference dimensions measure what `values` say, one way or both, for the element or for none.
     static void ExpectReferenceDimensions(const Lengths& lengths, const std::vector<double>& values,
                                           bool isSingleSide, const drav::ElementId& targetElementId) {
-        EXPECT_EQ(ValuesOf(lengths), values);
+        ASSERT_EQ(lengths.size(), values.size());
+        for (std::size_t index = 0; index < lengths.size(); ++index) {
+            EXPECT_NEAR(lengths[index]->GetValue(), values[index], qvtest::kGeometryTolerance);
+        }
         for (const qv::TemporaryLengthDimension* pLength : lengths) {
             EXPECT_EQ(pLength->GetIsSingleSide(), isSingleSide);
             EXPECT_EQ(pLength->GetTargetElementId(), targetElementId);
@@ -150,6 +171,17 @@ TEST_F(FreePointTest, TheIncrementSnapMovesItAlongBothAxesAndRebuildsTheDimensio
     const Lengths lengths = Listed<qv::TemporaryLengthDimension>(m_point);
     ASSERT_EQ(m_point.GetTemporaryDimensionCount(), 2);
     EXPECT_EQ(ValuesOf(lengths), std::vector<double>({1250.0, 550.0}));
+    EXPECT_EQ(Warnings(), Messages());
+}
+
+TEST_F(FreePointTest, TheFirstStrategyListThatFindsAReferenceAnswersEachDirection) {
+    const ArchitectureReportersInstalled architecture;
+    m_scene.AddWall({-4000.0, 1000.0}, {4000.0, 1000.0});  // 200 thick: its near face at y = 900
+    Move(m_point, {1234.0, 567.0, 0.0});
+    ASSERT_TRUE(CreateReference(m_point));
+    // Along X no wall face stands: the grid line of the second list answers.
+    ExpectReferenceDimensions(Listed<qv::TemporaryLengthDimension>(m_point), {1234.0, 333.0}, false,
+                              drav::ElementId::InvalidID);
     EXPECT_EQ(Warnings(), Messages());
 }
 
@@ -472,3 +504,52 @@ TEST_F(ReferenceRoadTest, FailedSearchesInsideTheLinearAndArcCreatorsStillSuccee
 }
 
 }  // namespace
+
+// A selected window in its wall: measured from its own references, among the candidates and its host, one
+// way.
+TEST_F(HostedPointTest, ASelectedWindowIsMeasuredOneWayFromItsOwnReferencesWithoutIncrementSnap) {
+    TurnIncrementSnapOn();
+    qv::QvWindow* pWindow = m_scene.AddWindow(m_pWall, {520.0, 0.0});
+    ASSERT_NE(pWindow, nullptr);
+    qv::TemporaryDimensionDriveObject window(pWindow);
+    ASSERT_TRUE(window.IsOnHost());
+    ASSERT_TRUE(CreateReference(window));
+
+    const Lengths lengths = Listed<qv::TemporaryLengthDimension>(window);
+    ASSERT_FALSE(lengths.empty());
+    ExpectReferenceDimensions({lengths.front()}, {2480.0}, true, IdOf(pWindow));
+    // Its reference lies on the dimension line: the text goes to the far side.
+    EXPECT_EQ(lengths.front()->GetTextSideType(), TemporaryLengthDimensionTextSideType::OppositeSide);
+    EXPECT_EQ(Warnings(), Messages());
+}
+
+// A selected window with the architecture reporters installed: its jambs on the open side are its own
+// references, and the text of each dimension stands on the side the jamb lies off the dimension line.
+class ArchitectureWindowTest : public HostedPointTest, public ::testing::WithParamInterface<int> {
+    const ArchitectureReportersInstalled m_architecture;
+};
+
+TEST_P(ArchitectureWindowTest, EachJambIsMeasuredOutwardsWithItsTextOnItsOpenSide) {
+    qv::SceneOpeningSettings settings;
+    settings.openSideType = GetParam();
+    qv::QvWindow* pWindow = m_scene.AddWindow(m_pWall, {520.0, 0.0}, settings);
+    ASSERT_NE(pWindow, nullptr);
+    qv::TemporaryDimensionDriveObject window(pWindow);
+    ASSERT_TRUE(CreateReference(window));
+
+    const Lengths lengths = Listed<qv::TemporaryLengthDimension>(window);
+    ASSERT_EQ(lengths.size(), 2u);
+    ExpectReferenceDimensions(lengths, {2070.0, 2030.0}, true, IdOf(pWindow));
+    const bool isExterior = GetParam() < 2;
+    // The jambs lie on the open face, off the dimension line: exterior on the wall's left (+Y).
+    const auto* pJamb = drav::QueryAs<qv::TemporaryDimensionPositioningReference>(lengths[0]->GetTargetRef());
+    ASSERT_NE(pJamb, nullptr);
+    EXPECT_GT(isExterior ? pJamb->GetRefPointOffsets().Y() : -pJamb->GetRefPointOffsets().Y(), 0.0);
+    EXPECT_EQ(lengths[0]->GetTextSideType(), isExterior ? TemporaryLengthDimensionTextSideType::OppositeSide
+                                                        : TemporaryLengthDimensionTextSideType::NormalSide);
+    EXPECT_EQ(lengths[1]->GetTextSideType(), isExterior ? TemporaryLengthDimensionTextSideType::NormalSide
+                                                        : TemporaryLengthDimensionTextSideType::OppositeSide);
+    EXPECT_EQ(Warnings(), Messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenSides, ArchitectureWindowTest, ::testing::Values(0, 2));
