@@ -7,18 +7,18 @@
 #include <tuple>
 #include <utility>
 
-#include "Geometry/ILine3d.h"
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsElementShape.h"
 #include "Model/Document.h"
 #include "Model/Elements.h"
-#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
-#include "Pick/IPickFilter.h"
-#include "Pick/IPicker.h"
-#include "Pick/IRectPickContext.h"
 #include "UiView/UiDocument.h"
-#include "UiView/UiViewUtility.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Pick/IPickFilter.h"
+#include "drav/Pick/IPicker.h"
+#include "drav/Pick/IRectPickContext.h"
+#include "drav/UiView/UiViewUtility.h"
 
 namespace {
 

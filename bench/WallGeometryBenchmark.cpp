@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "Math/Vector3d.h"
 #include "Model/ModelView.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
+#include "drav/Math/Vector3d.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "GeometryMatchers.h"
-#include "Math/Coordinate3d.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "QvArchitectureWallTestScene.h"
@@ -15,10 +14,11 @@
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
 #include "UiView/UiDocument.h"
+#include "drav/Math/Coordinate3d.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
 namespace {
 

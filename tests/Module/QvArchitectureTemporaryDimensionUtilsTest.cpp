@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
-#include "Geometry/IPlane.h"
 #include "GeometryMatchers.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "Model/Document.h"
@@ -14,6 +12,8 @@
 #include "ModelBase/ElementBuildUtils.h"
 #include "QvArchitectureWallTestScene.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Geometry/IPlane.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "GraphicsNode/IGraphicsElementShape.h"
 #include "Model/ModelView.h"
-#include "Model/Parameters.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "Structure/Wall.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
+#include "drav/Model/Parameters.h"
 
 namespace qvtest {
 

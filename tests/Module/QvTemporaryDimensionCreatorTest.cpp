@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "Model/Document.h"
-#include "Model/IDocumentManager.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionCreatorTestScene.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
@@ -13,8 +11,10 @@
 #include "Snap/Snap.h"
 #include "Snap/SnapSettings.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
+#include "drav/Model/IDocumentManager.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace {
 

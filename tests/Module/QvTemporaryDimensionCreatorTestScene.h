@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "GeometryMatchers.h"
-#include "Math/Coordinate3d.h"
-#include "Model/IElement.h"
 #include "Model/ModelView.h"
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionCreator.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
 #include "UiView/UiDocument.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Model/IElement.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
 
 namespace qvtest {
 

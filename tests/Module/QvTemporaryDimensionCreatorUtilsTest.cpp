@@ -3,16 +3,16 @@
 #include <cmath>
 #include <vector>
 
-#include "Math/Vector3dUtils.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionCreatorTestScene.h"
 #include "QvTemporaryDimensionCreatorUtils.h"
 #include "QvTemporaryDimensionDriveObject.h"
-#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
+#include "drav/Math/Vector3dUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
 namespace {
 

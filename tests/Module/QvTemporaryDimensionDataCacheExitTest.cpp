@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "Math/Vector3d.h"
-#include "Model/JoinPosition.h"
 #include "Model/ModelView.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Model/JoinPosition.h"
 
 namespace {
 

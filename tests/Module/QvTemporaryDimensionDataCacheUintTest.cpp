@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Geometry/ILine3d.h"
 #include "GeometryMatchers.h"
 #include "Model/Document.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "QvArchitectureWallTestScene.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
+#include "drav/Geometry/ILine3d.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "Foundation/Constants.h"
-#include "Math/Coordinate3d.h"
-#include "Math/Coordinate3dUtils.h"
 #include "Model/ModelView.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionDriveObjectReferenceReporter.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Math/Coordinate3dUtils.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 #include <limits>
 #include <memory>
 
-#include "DevService/DebugMessageMgr.h"
-#include "Math/Vector3dUtils.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "Snap/Snap.h"
-#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
 #include "UiView/UiDocumentViewManager.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/Math/Vector3dUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
 namespace {
 

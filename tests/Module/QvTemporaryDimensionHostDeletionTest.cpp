@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsNode/IGraphicsNodeReference.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
 #include "UiView/UiDocument.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
 // What the module answers when the host deletes or closes what it holds: an undo, a purge, a
 // select-all-and-delete during a placement, a project closed while an element is selected. Each sequence

@@ -9,7 +9,6 @@
 
 #include "../Support/RecordedRecords.h"
 #include "Model/Document.h"
-#include "Pick/ISelection.h"
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionManager.h"
 #include "QvTemporaryDimensionReferenceReporter.h"
@@ -18,10 +17,11 @@
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
-#include "TemporaryDimension/TemporaryDimensionBase.h"
 #include "TemporaryDimensionUI/RecordingTemporaryDimensionEditor.h"
-#include "UiView/IUiDocumentViewManager.h"
 #include "UiView/UiDocument.h"
+#include "drav/Pick/ISelection.h"
+#include "drav/UiView/IUiDocumentViewManager.h"
+#include "qv/TemporaryDimension/TemporaryDimensionBase.h"
 
 namespace qvtest {
 

@@ -4,21 +4,21 @@
 #include <limits>
 #include <vector>
 
-#include "DevService/DebugMode.h"
 #include "GeometryMatchers.h"
-#include "Math/Coordinate3d.h"
 #include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionInteractionUtils.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "Snap/SnapSettings.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
 #include "UiView/UiDocument.h"
+#include "drav/DevService/DebugMode.h"
+#include "drav/Math/Coordinate3d.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "../Support/GeometryMatchers.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "Pick/Selection.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionHostTest.h"
-#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
 #include "UiView/UiDocumentViewManager.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "DevService/NotificationUtils.h"
-#include "DevService/TranslatorManager.h"
-#include "Geometry/IArc3d.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionProxyDriveObjectCalculator.h"
 #include "QvTemporaryDimensionProxyTestScene.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "drav/DevService/NotificationUtils.h"
+#include "drav/DevService/TranslatorManager.h"
+#include "drav/Geometry/IArc3d.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "GeometryMatchers.h"
-#include "Math/Coordinate3d.h"
 #include "Model/ModelView.h"
 #include "QvITemporaryDimensionDriveObject.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
+#include "drav/Math/Coordinate3d.h"
+#include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
 namespace qvtest {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "DevService/NotificationUtils.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionProxyTestScene.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/DevService/NotificationUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace {
 

@@ -5,22 +5,22 @@
 #include <utility>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "Geometry/ILine2d.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
 #include "Model/Document.h"
-#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
-#include "Model/Parameters.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
 #include "UiView/UiDocument.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/Geometry/ILine2d.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Model/Parameters.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace {
 

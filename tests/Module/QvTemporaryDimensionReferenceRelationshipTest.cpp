@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
 #include "QvTemporaryDimensionReferenceRelationship.h"
+#include "drav/DevService/DebugMessageMgr.h"
 
 namespace {
 

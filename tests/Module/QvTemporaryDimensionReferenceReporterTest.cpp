@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "Math/Coordinate3d.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "QvTemporaryDimensionReferenceReporter.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/Math/Coordinate3d.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "Math/Coordinate3d.h"
 #include "Model/Document.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
-#include "Pick/IPicker.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "UiView/UiDocument.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Pick/IPicker.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "DevService/DebugMessageMgr.h"
 #include "Model/Document.h"
 #include "Model/Elements.h"
-#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/Model/IDocumentManager.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace {
 

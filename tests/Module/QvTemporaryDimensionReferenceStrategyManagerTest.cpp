@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "TemporaryDimensionUI/RecordingTemporaryDimensionEditor.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "../Support/GeometryMatchers.h"
-#include "DevService/DebugMode.h"
-#include "DevService/TranslatorManager.h"
-#include "Geometry/ICurve3d.h"
-#include "Model/ModelLine.h"
 #include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionHostTest.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionGraphicsUtils.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
 #include "UiView/UiDocumentViewManager.h"
+#include "drav/DevService/DebugMode.h"
+#include "drav/DevService/TranslatorManager.h"
+#include "drav/Geometry/ICurve3d.h"
+#include "drav/Model/ModelLine.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsUtils.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Math/Coordinate3d.h"
-#include "Math/Coordinate3dUtils.h"
-#include "Math/Vector3d.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Math/Coordinate3dUtils.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace qvtest {
 

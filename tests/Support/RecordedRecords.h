@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "DevService/NotificationUtils.h"
-#include "DevService/TranslatorManager.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/DevService/NotificationUtils.h"
+#include "drav/DevService/TranslatorManager.h"
 
 namespace qvtest {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Foundation/OwnerPtr.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Model/IDocument.h"
-#include "Model/Parameters.h"
 #include "Structure/Wall.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/Parameters.h"
 
 namespace qvtest {
 

@@ -1,4 +1,4 @@
-#include "DevService/DebugMessageMgr.h"
+#include "drav/DevService/DebugMessageMgr.h"
 
 #include <cstring>
 

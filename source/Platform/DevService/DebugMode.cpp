@@ -1,4 +1,4 @@
-#include "DevService/DebugMode.h"
+#include "drav/DevService/DebugMode.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "DevService/WeakReferenceable.h"
+#include "drav/DevService/WeakReferenceable.h"
 
 namespace drav {
 

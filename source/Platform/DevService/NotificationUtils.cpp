@@ -1,4 +1,4 @@
-#include "DevService/NotificationUtils.h"
+#include "drav/DevService/NotificationUtils.h"
 
 namespace drav {
 

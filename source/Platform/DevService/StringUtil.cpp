@@ -1,4 +1,4 @@
-#include "DevService/StringUtil.h"
+#include "drav/DevService/StringUtil.h"
 
 #include <iomanip>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "DevService/TranslatorManager.h"
+#include "drav/DevService/TranslatorManager.h"
 
 namespace drav {
 

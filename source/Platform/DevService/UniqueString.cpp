@@ -1,4 +1,4 @@
-#include "DevService/UniqueString.h"
+#include "drav/DevService/UniqueString.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "DevService/WeakReferenceable.h"
+#include "drav/DevService/WeakReferenceable.h"
 
 namespace drav {
 

@@ -1,4 +1,4 @@
-#include "Foundation/UniIdentity.h"
+#include "drav/Foundation/UniIdentity.h"
 
 #include <cctype>
 

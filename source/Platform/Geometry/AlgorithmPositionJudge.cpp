@@ -1,10 +1,10 @@
-#include "Geometry/AlgorithmPositionJudge.h"
+#include "drav/Geometry/AlgorithmPositionJudge.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Geometry/IArc2d.h"
-#include "Geometry/ILine2d.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/ILine2d.h"
 
 namespace drav {
 

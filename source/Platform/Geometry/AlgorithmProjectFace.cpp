@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <limits>
 
-#include "Foundation/Constants.h"
-#include "Geometry/AlgorithmProject.h"
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/AlgorithmProject.h"
+#include "drav/Geometry/ILine3d.h"
 
 namespace drav {
 

@@ -1,8 +1,8 @@
-#include "Geometry/IArc2d.h"
+#include "drav/Geometry/IArc2d.h"
 
 #include <cmath>
 
-#include "Foundation/Constants.h"
+#include "drav/Foundation/Constants.h"
 
 namespace drav {
 

@@ -1,9 +1,9 @@
-#include "Geometry/IArc3d.h"
+#include "drav/Geometry/IArc3d.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Foundation/Constants.h"
+#include "drav/Foundation/Constants.h"
 
 namespace drav {
 

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Foundation/IObject.h"
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/ILine3d.h"
-#include "Geometry/IPlane.h"
-#include "Math/Intervald.h"
-#include "Math/Vector3d.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Foundation/IObject.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Geometry/IPlane.h"
+#include "drav/Math/Intervald.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 

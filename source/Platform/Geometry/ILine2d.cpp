@@ -1,6 +1,6 @@
-#include "Geometry/ILine2d.h"
+#include "drav/Geometry/ILine2d.h"
 
-#include "Foundation/Constants.h"
+#include "drav/Foundation/Constants.h"
 
 namespace drav {
 

@@ -1,6 +1,6 @@
-#include "Geometry/ILine3d.h"
+#include "drav/Geometry/ILine3d.h"
 
-#include "Foundation/Constants.h"
+#include "drav/Foundation/Constants.h"
 
 namespace drav {
 

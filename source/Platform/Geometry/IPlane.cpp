@@ -1,6 +1,6 @@
-#include "Geometry/IPlane.h"
+#include "drav/Geometry/IPlane.h"
 
-#include "Math/Coordinate3d.h"
+#include "drav/Math/Coordinate3d.h"
 
 namespace drav {
 

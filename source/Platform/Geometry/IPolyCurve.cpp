@@ -1,6 +1,6 @@
-#include "Geometry/IPolyCurve.h"
+#include "drav/Geometry/IPolyCurve.h"
 
-#include "Foundation/Constants.h"
+#include "drav/Foundation/Constants.h"
 
 namespace drav {
 

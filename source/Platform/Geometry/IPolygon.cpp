@@ -1,8 +1,8 @@
-#include "Geometry/IPolygon.h"
+#include "drav/Geometry/IPolygon.h"
 
 #include <vector>
 
-#include "Foundation/Constants.h"
+#include "drav/Foundation/Constants.h"
 
 namespace drav {
 

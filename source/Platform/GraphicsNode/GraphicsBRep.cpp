@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Geometry/IArc3d.h"
 #include "Geometry/IFace.h"
+#include "drav/Geometry/IArc3d.h"
 
 namespace drav {
 

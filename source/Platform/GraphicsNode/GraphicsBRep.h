@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsNode.h"
-#include "GraphicsNode/IGraphicsBRepBody.h"
-#include "GraphicsNode/IGraphicsBRepEdge.h"
-#include "GraphicsNode/IGraphicsBRepFace.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/GraphicsNode/IGraphicsBRepBody.h"
+#include "drav/GraphicsNode/IGraphicsBRepEdge.h"
+#include "drav/GraphicsNode/IGraphicsBRepFace.h"
 
 namespace drav {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "Foundation/Constants.h"
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/ILine3d.h"
 
 namespace drav {
 

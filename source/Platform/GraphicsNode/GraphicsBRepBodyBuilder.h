@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
 #include "GraphicsNode/GraphicsBRep.h"
-#include "Math/Vector2d.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Math/Vector2d.h"
 
 namespace drav {
 

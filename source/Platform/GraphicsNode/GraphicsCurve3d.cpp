@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine3d.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
 
 namespace drav {
 

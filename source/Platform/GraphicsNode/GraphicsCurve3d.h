@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GraphicsNode/GraphicsNode.h"
-#include "GraphicsNode/IGraphicsCurve3d.h"
+#include "drav/GraphicsNode/IGraphicsCurve3d.h"
 
 namespace drav {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GraphicsNode/GraphicsNodeGroup.h"
-#include "GraphicsNode/IGraphicsElementShape.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
 
 namespace drav {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphicsNode/IGraphicsNode.h"
+#include "drav/GraphicsNode/IGraphicsNode.h"
 
 namespace drav {
 

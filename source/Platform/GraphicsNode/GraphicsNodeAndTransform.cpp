@@ -1,4 +1,4 @@
-#include "GraphicsNode/GraphicsNodeAndTransform.h"
+#include "drav/GraphicsNode/GraphicsNodeAndTransform.h"
 
 namespace drav {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
 #include "GraphicsNode/GraphicsNode.h"
-#include "GraphicsNode/IGraphicsNodeGroup.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/GraphicsNode/IGraphicsNodeGroup.h"
 
 namespace drav {
 

@@ -1,8 +1,8 @@
-#include "GraphicsNode/GraphicsNodeIdHistoryUtils.h"
+#include "drav/GraphicsNode/GraphicsNodeIdHistoryUtils.h"
 
 #include <algorithm>
 
-#include "Model/IElement.h"
+#include "drav/Model/IElement.h"
 
 namespace drav {
 

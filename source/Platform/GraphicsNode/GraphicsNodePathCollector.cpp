@@ -1,7 +1,7 @@
 #include <utility>
 #include <vector>
 
-#include "GraphicsNode/IGraphicsNodePathCollector.h"
+#include "drav/GraphicsNode/IGraphicsNodePathCollector.h"
 
 namespace drav {
 

@@ -2,10 +2,10 @@
 #include <tuple>
 #include <utility>
 
-#include "GraphicsNode/IGraphicsElementShape.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Model/IDocument.h"
-#include "Model/IElement.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IElement.h"
 
 namespace drav {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Foundation/Constants.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace drav {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GraphicsNode/GraphicsNode.h"
-#include "GraphicsNode/IGraphicsPlane.h"
+#include "drav/GraphicsNode/IGraphicsPlane.h"
 
 namespace drav {
 

@@ -1,4 +1,4 @@
-#include "GraphicsNode/IGraphicsNodeGroup.h"
+#include "drav/GraphicsNode/IGraphicsNodeGroup.h"
 
 namespace drav {
 

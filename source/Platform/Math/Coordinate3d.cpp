@@ -1,4 +1,4 @@
-#include "Math/Coordinate3d.h"
+#include "drav/Math/Coordinate3d.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "Math/Coordinate3dUtils.h"
+#include "drav/Math/Coordinate3dUtils.h"
 
-#include "Math/Vector3dUtils.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace drav {
 

@@ -1,4 +1,4 @@
-#include "Math/MathUtils.h"
+#include "drav/Math/MathUtils.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Math/Vector3dUtils.h"
+#include "drav/Math/Vector3dUtils.h"
 
 #include <cmath>
 

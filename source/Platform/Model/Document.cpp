@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Model/Parameters.h"
+#include "Model/ParameterDefinitionLibrary.h"
 #include "Pick/Selection.h"
 
 namespace drav {

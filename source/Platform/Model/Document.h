@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Model/Element.h"
-#include "Model/IDocument.h"
+#include "drav/Model/IDocument.h"
 
 namespace drav {
 

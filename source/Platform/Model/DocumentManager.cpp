@@ -2,8 +2,8 @@
 
 #include "DevService/EventHandlerList.h"
 #include "Model/Document.h"
-#include "Model/DocumentEvent.h"
-#include "Model/IDocumentManager.h"
+#include "drav/Model/DocumentEvent.h"
+#include "drav/Model/IDocumentManager.h"
 
 namespace drav {
 

@@ -1,9 +1,9 @@
-#include "Model/ElementJoinUtils.h"
+#include "drav/Model/ElementJoinUtils.h"
 
 #include <initializer_list>
 
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
 
 namespace drav {
 

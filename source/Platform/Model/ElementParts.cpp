@@ -1,6 +1,6 @@
 #include "Model/ElementParts.h"
 
-#include "Geometry/ICurve2d.h"
+#include "drav/Geometry/ICurve2d.h"
 
 namespace drav {
 

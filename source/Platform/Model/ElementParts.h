@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "Model/IElement.h"
+#include "drav/Model/IElement.h"
 
 namespace drav {
 

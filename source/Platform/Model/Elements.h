@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Model/Element.h"
-#include "Model/ElementKinds.h"
+#include "drav/Model/ElementKinds.h"
 
 namespace drav {
 

@@ -1,7 +1,7 @@
-#include "Model/ModelLine.h"
+#include "drav/Model/ModelLine.h"
 
-#include "Geometry/ICurve3d.h"
 #include "Model/Document.h"
+#include "drav/Geometry/ICurve3d.h"
 
 namespace drav {
 

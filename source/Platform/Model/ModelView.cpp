@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Foundation/Constants.h"
-#include "GraphicsNode/IGraphicsElementShape.h"
 #include "Model/Document.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
 
 namespace drav {
 

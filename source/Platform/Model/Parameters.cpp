@@ -1,6 +1,7 @@
-#include "Model/Parameters.h"
+#include "drav/Model/Parameters.h"
 
 #include "Model/Document.h"
+#include "Model/ParameterDefinitionLibrary.h"
 
 namespace drav {
 

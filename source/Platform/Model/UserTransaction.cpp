@@ -1,4 +1,4 @@
-#include "Model/UserTransaction.h"
+#include "drav/Model/UserTransaction.h"
 
 #include "Model/Document.h"
 

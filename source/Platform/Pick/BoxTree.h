@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Foundation/ElementId.h"
-#include "Math/Box3d.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Math/Box3d.h"
 
 namespace drav {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "GraphicsNode/IGraphicsElementShape.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
 
 namespace drav {
 

@@ -1,6 +1,6 @@
 #include "Pick/PickTarget.h"
 
-#include "GraphicsNode/IGraphicsNode.h"
+#include "drav/GraphicsNode/IGraphicsNode.h"
 
 namespace drav {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Pick/IPickTarget.h"
+#include "drav/Pick/IPickTarget.h"
 
 namespace drav {
 

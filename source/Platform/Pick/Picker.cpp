@@ -2,17 +2,17 @@
 #include <utility>
 #include <vector>
 
-#include "DevService/WeakReferenceable.h"
-#include "Geometry/ICurve3d.h"
-#include "GraphicsNode/IGraphicsElementShape.h"
-#include "Math/Box3d.h"
-#include "Math/Matrix4d.h"
 #include "Model/Document.h"
 #include "Pick/ElementBoxIndex.h"
-#include "Pick/IPickFilter.h"
-#include "Pick/IPicker.h"
-#include "Pick/IRectPickContext.h"
 #include "Pick/PickTarget.h"
+#include "drav/DevService/WeakReferenceable.h"
+#include "drav/Geometry/ICurve3d.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
+#include "drav/Math/Box3d.h"
+#include "drav/Math/Matrix4d.h"
+#include "drav/Pick/IPickFilter.h"
+#include "drav/Pick/IPicker.h"
+#include "drav/Pick/IRectPickContext.h"
 
 namespace drav {
 

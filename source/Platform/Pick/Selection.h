@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "DevService/EventHandlerList.h"
-#include "Pick/ISelection.h"
+#include "drav/Pick/ISelection.h"
 
 namespace drav {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Snap/ISnap.h"
+#include "drav/Snap/ISnap.h"
 
 namespace drav {
 

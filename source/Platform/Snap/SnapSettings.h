@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "Snap/ISnapSettings.h"
+#include "drav/Snap/ISnapSettings.h"
 
 namespace drav {
 

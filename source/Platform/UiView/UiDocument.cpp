@@ -7,7 +7,7 @@
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "UiView/UiDocumentViewManager.h"
-#include "UiView/UiViewEvent.h"
+#include "drav/UiView/UiViewEvent.h"
 
 namespace drav {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
-#include "Math/Vector3d.h"
-#include "UiView/IUiDocument.h"
-#include "UiView/IUiView.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/UiView/IUiDocument.h"
+#include "drav/UiView/IUiView.h"
 
 namespace drav {
 

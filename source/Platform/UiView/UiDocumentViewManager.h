@@ -1,11 +1,11 @@
 #pragma once
 
 #include "DevService/EventHandlerList.h"
-#include "DevService/WeakReferenceable.h"
-#include "UiView/IUiDocument.h"
-#include "UiView/IUiDocumentViewManager.h"
-#include "UiView/IUiView.h"
-#include "UiView/UiViewEvent.h"
+#include "drav/DevService/WeakReferenceable.h"
+#include "drav/UiView/IUiDocument.h"
+#include "drav/UiView/IUiDocumentViewManager.h"
+#include "drav/UiView/IUiView.h"
+#include "drav/UiView/UiViewEvent.h"
 
 namespace drav {
 

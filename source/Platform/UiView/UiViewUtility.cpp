@@ -1,4 +1,4 @@
-#include "UiView/UiViewUtility.h"
+#include "drav/UiView/UiViewUtility.h"
 
 #include "Model/ModelView.h"
 #include "UiView/UiDocument.h"

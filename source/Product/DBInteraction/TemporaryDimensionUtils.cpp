@@ -1,14 +1,14 @@
-#include "DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "Foundation/Constants.h"
 #include "Model/ModelView.h"
 #include "ModelBase/ElementJoinQuery.h"
 #include "ModelBase/ElementPositionUtils.h"
 #include "ModelBase/PlanCurveUtils.h"
 #include "Structure/WallOpenings.h"
+#include "drav/Foundation/Constants.h"
 
 namespace qv {
 

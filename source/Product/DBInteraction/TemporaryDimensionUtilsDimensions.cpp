@@ -1,10 +1,10 @@
-#include "DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
 
-#include "Model/ElementKinds.h"
 #include "Model/Elements.h"
-#include "Model/IDocument.h"
-#include "TemporaryDimension/TemporaryDimensionGripPoint.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGripPoint.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace qv {
 

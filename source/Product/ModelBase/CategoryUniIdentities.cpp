@@ -1,4 +1,4 @@
-#include "ModelBase/CategoryUniIdentities.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace drav {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/ICurve2d.h"
 #include "GraphicsNode/GraphicsBRep.h"
-#include "GraphicsNode/IGraphicsElementShape.h"
 #include "Model/Element.h"
 #include "ModelBase/ElementPositionUtils.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/ICurve2d.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
 
 namespace qv {
 

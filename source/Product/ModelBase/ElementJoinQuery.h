@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/JoinPosition.h"
+#include "drav/Model/JoinPosition.h"
 
 namespace drav {
 class IElement;

@@ -1,10 +1,10 @@
 #include "ModelBase/ElementPositionUtils.h"
 
-#include "Geometry/IArc2d.h"
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine3d.h"
-#include "Model/IElement.h"
 #include "ModelBase/PlanCurveUtils.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Model/IElement.h"
 
 namespace qv {
 

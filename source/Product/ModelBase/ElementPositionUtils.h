@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/ICurve2d.h"
-#include "Geometry/ICurve3d.h"
-#include "Math/Vector3d.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/ICurve2d.h"
+#include "drav/Geometry/ICurve3d.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 class IElement;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine2d.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine2d.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/IArc2d.h"
-#include "Geometry/ICurve2d.h"
-#include "Math/Vector2d.h"
-#include "Math/Vector3d.h"
-#include "Model/JoinPosition.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/ICurve2d.h"
+#include "drav/Math/Vector2d.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Model/JoinPosition.h"
 
 namespace qv {
 

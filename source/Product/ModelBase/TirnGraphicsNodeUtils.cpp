@@ -1,4 +1,4 @@
-#include "ModelBase/TirnGraphicsNodeUtils.h"
+#include "qv/ModelBase/TirnGraphicsNodeUtils.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ModelBase/TirnModelViewUtil.h"
+#include "qv/ModelBase/TirnModelViewUtil.h"
 
 #include "Model/ModelView.h"
 

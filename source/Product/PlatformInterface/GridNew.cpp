@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Model/Document.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "ModelBase/PlanCurveUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace qv {
 

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/ICurve2d.h"
 #include "Model/Element.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/ICurve2d.h"
+#include "qv/PlatformInterface/IGridNew.h"
 
 namespace drav {
 class Document;
 }  // namespace drav
 
 namespace qv {
-
-// A grid line (BICU_NEW_GRID): a line or an arc in plan, its curve position, drawn as that curve.
-class IGridNew : public drav::IElement {
-    DRAV_OBJECT_KIND(IGridNew, IElement)
-public:
-    // The grid line that the element is; null for anything else, such as an element of the grid category
-    // that is no grid line.
-    static const IGridNew* GetGrid(const drav::IElement* element);
-};
 
 class GridNew final : public drav::Element<IGridNew> {
     DRAV_OBJECT_KIND(GridNew, IGridNew)

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "Geometry/ILine2d.h"
-#include "GraphicsNode/IGraphicsElementShape.h"
 #include "Model/Document.h"
-#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "ModelBase/PlanCurveUtils.h"
@@ -15,6 +12,9 @@
 #include "Structure/FamilyInstances.h"
 #include "UiView/UiDocument.h"
 #include "UiView/UiDocumentViewManager.h"
+#include "drav/Geometry/ILine2d.h"
+#include "drav/GraphicsNode/IGraphicsElementShape.h"
+#include "drav/Model/IDocumentManager.h"
 
 namespace qv {
 

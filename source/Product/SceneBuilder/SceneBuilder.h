@@ -21,17 +21,17 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
-#include "Foundation/UniIdentity.h"
-#include "Math/Vector2d.h"
-#include "Math/Vector3d.h"
 #include "Model/Elements.h"
-#include "Model/JoinPosition.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "PlatformInterface/GridNew.h"
-#include "Snap/ISnap.h"
 #include "Structure/Wall.h"
 #include "Structure/WallOpenings.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Foundation/UniIdentity.h"
+#include "drav/Math/Vector2d.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Model/JoinPosition.h"
+#include "drav/Snap/ISnap.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace drav {
 class Document;

@@ -1,7 +1,7 @@
-#include "Structure/ElementUtils.h"
+#include "qv/Structure/ElementUtils.h"
 
-#include "Model/IDocument.h"
-#include "Model/IElement.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IElement.h"
 
 namespace qv {
 

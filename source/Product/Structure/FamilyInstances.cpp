@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "Geometry/ILine2d.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "Model/Document.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "ModelBase/ElementBuildUtils.h"
+#include "drav/Geometry/ILine2d.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace qv {
 

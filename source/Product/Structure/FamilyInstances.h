@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Foundation/UniIdentity.h"
-#include "Math/Vector2d.h"
-#include "Math/Vector3d.h"
 #include "Model/Elements.h"
+#include "drav/Foundation/UniIdentity.h"
+#include "drav/Math/Vector2d.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 class Document;

@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Geometry/IArc2d.h"
-#include "Geometry/IArc3d.h"
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "Model/Document.h"
-#include "Model/Parameters.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "ModelBase/ElementJoinQuery.h"
 #include "ModelBase/ElementPositionUtils.h"
 #include "ModelBase/PlanCurveUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Model/Parameters.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/ICurve2d.h"
-#include "Math/Vector2d.h"
 #include "Model/Elements.h"
-#include "Model/JoinPosition.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/ICurve2d.h"
+#include "drav/Math/Vector2d.h"
+#include "drav/Model/JoinPosition.h"
 
 namespace drav {
 class Document;

@@ -1,11 +1,11 @@
 #include "Structure/WallOpenings.h"
 
-#include "Foundation/Constants.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
-#include "Model/IDocument.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "ModelBase/PlanCurveUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Model/IDocument.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace qv {
 
@@ -55,8 +55,8 @@ QvWindow::QvWindow(double width, int openSideType)
 StructureWallHole::StructureWallHole(double width)
     : WallOpeningElement(drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE, width) {}
 
-bool WallOpeningUtils::ComputePlacement(const Wall& host, double width, const drav::Vector2d& point,
-                                        double sillHeight, double height, WallOpeningPlacement& placement) {
+bool WallOpeningPlacement::Compute(const Wall& host, double width, const drav::Vector2d& point,
+                                   double sillHeight, double height, WallOpeningPlacement& placement) {
     double startSide = 0.0;
     double endSide = 0.0;
     if (height <= 0.0 || !GetJambFactors(host, width, point, startSide, endSide)) {

@@ -1,4 +1,4 @@
-#include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
+#include "qv/TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 
 #include "Model/ModelView.h"
 #include "ModelBase/ElementPositionUtils.h"

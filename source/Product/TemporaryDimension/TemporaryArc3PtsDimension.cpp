@@ -1,7 +1,7 @@
-#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
+#include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
 
-#include "Geometry/IArc3d.h"
-#include "Math/MathUtils.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Math/MathUtils.h"
 
 namespace qv {
 

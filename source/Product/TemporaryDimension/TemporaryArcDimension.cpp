@@ -1,11 +1,11 @@
-#include "TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Foundation/Constants.h"
-#include "Math/MathUtils.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/MathUtils.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
-#include "TemporaryDimension/TemporaryDimensionBase.h"
+#include "qv/TemporaryDimension/TemporaryDimensionBase.h"
 
 #include "Model/Document.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "TemporaryDimension/ViewPlaneUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
 
 namespace qv {
 

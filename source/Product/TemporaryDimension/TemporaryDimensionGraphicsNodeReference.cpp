@@ -1,18 +1,18 @@
-#include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
 
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Geometry/AlgorithmProject.h"
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
-#include "GraphicsNode/GraphicsNodeIdHistoryUtils.h"
-#include "GraphicsNode/IGraphicsBRepFace.h"
-#include "GraphicsNode/IGraphicsCurve3d.h"
-#include "GraphicsNode/IGraphicsNodePathCollector.h"
-#include "Model/IDocument.h"
 #include "Model/ModelView.h"
 #include "TemporaryDimension/ViewPlaneUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/AlgorithmProject.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/GraphicsNode/GraphicsNodeIdHistoryUtils.h"
+#include "drav/GraphicsNode/IGraphicsBRepFace.h"
+#include "drav/GraphicsNode/IGraphicsCurve3d.h"
+#include "drav/GraphicsNode/IGraphicsNodePathCollector.h"
+#include "drav/Model/IDocument.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "TemporaryDimension/TemporaryDimensionGraphicsUtils.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsUtils.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "TemporaryDimension/TemporaryDimensionGripPoint.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGripPoint.h"
 
 #include "Model/Document.h"
 #include "Model/Elements.h"
-#include "ModelBase/CategoryUniIdentities.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace qv {
 

@@ -1,17 +1,17 @@
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
 #include <vector>
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
-#include "Foundation/Constants.h"
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine3d.h"
-#include "Math/MathUtils.h"
-#include "Model/IDocument.h"
-#include "Model/IDocumentManager.h"
-#include "Model/IElement.h"
-#include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 #include "TemporaryDimension/ViewPlaneUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Math/MathUtils.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Model/IElement.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
 
 namespace qv {
 

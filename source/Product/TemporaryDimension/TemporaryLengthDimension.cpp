@@ -1,6 +1,6 @@
-#include "TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
-#include "TemporaryDimension/TemporaryDimensionGripPoint.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGripPoint.h"
 
 namespace qv {
 

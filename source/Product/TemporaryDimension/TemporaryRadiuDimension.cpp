@@ -1,6 +1,6 @@
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
-#include "Math/Vector3dUtils.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "TemporaryDimension/ViewPlaneUtils.h"
 
-#include "Foundation/Constants.h"
 #include "Model/ModelView.h"
+#include "drav/Foundation/Constants.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "DevService/WeakReferenceable.h"
-#include "TemporaryDimensionUI/ITemporaryDimensionEditor.h"
+#include "drav/DevService/WeakReferenceable.h"
+#include "qv/TemporaryDimensionUI/ITemporaryDimensionEditor.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "TemporaryDimensionUI/TemporaryDimensionInputEvent.h"
+#include "qv/TemporaryDimensionUI/TemporaryDimensionInputEvent.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "DevService/DebugMessageMgr.h"
-#include "DevService/DebugMode.h"
-#include "DevService/NotificationUtils.h"
-#include "DevService/StringUtil.h"
-#include "DevService/TranslatorManager.h"
+#include "drav/DevService/DebugMessageMgr.h"
+#include "drav/DevService/DebugMode.h"
+#include "drav/DevService/NotificationUtils.h"
+#include "drav/DevService/StringUtil.h"
+#include "drav/DevService/TranslatorManager.h"
 
 namespace sample {
 struct Checker {

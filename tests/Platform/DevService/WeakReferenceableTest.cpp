@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "DevService/WeakReferenceable.h"
+#include "drav/DevService/WeakReferenceable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
-#include "Foundation/ElementId.h"
-#include "Foundation/UniIdentity.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/UniIdentity.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Foundation/IObject.h"
+#include "drav/Foundation/IObject.h"
 
 namespace {
 

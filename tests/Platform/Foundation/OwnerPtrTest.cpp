@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Foundation/OwnerPtr.h"
+#include "drav/Foundation/OwnerPtr.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Foundation/Constants.h"
-#include "Geometry/IArc2d.h"
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine2d.h"
-#include "Geometry/ILine3d.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine2d.h"
+#include "drav/Geometry/ILine3d.h"
 
 namespace {
 

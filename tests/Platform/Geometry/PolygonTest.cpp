@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Geometry/AlgorithmPositionJudge.h"
-#include "Geometry/IArc2d.h"
-#include "Geometry/ILine2d.h"
-#include "Geometry/IPolyCurve.h"
-#include "Geometry/IPolygon.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/AlgorithmPositionJudge.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/ILine2d.h"
+#include "drav/Geometry/IPolyCurve.h"
+#include "drav/Geometry/IPolygon.h"
 
 namespace {
 

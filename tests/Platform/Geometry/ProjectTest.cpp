@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Foundation/Constants.h"
-#include "Geometry/AlgorithmProject.h"
-#include "Geometry/IArc2d.h"
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine2d.h"
-#include "Geometry/ILine3d.h"
-#include "Geometry/IPlane.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/AlgorithmProject.h"
+#include "drav/Geometry/IArc2d.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine2d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Geometry/IPlane.h"
 
 namespace {
 

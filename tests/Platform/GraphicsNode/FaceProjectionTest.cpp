@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Geometry/AlgorithmProject.h"
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/AlgorithmProject.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace drav {
 namespace {

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Geometry/ICurve3d.h"
 #include "Geometry/IFace.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "GraphicsTestScenes.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/ICurve3d.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace drav {
 namespace {

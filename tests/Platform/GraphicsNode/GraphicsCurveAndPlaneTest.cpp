@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "Foundation/Constants.h"
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine3d.h"
 #include "GraphicsNode/GraphicsCurve3d.h"
-#include "GraphicsNode/IGraphicsPlane.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/GraphicsNode/IGraphicsPlane.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace drav {
 namespace {

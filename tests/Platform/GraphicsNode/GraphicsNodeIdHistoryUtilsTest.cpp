@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "GraphicsNode/GraphicsNodeIdHistoryUtils.h"
 #include "Model/Elements.h"
+#include "drav/GraphicsNode/GraphicsNodeIdHistoryUtils.h"
 
 namespace drav {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "Foundation/Constants.h"
 #include "Geometry/IFace.h"
-#include "GraphicsNode/IGraphicsNodePathCollector.h"
 #include "GraphicsTestScenes.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/GraphicsNode/IGraphicsNodePathCollector.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace drav {
 namespace {

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "Geometry/ILine3d.h"
 #include "GraphicsNode/GraphicsCurve3d.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
 #include "GraphicsTestScenes.h"
 #include "Model/Document.h"
 #include "Model/Elements.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
 
 namespace drav {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "GraphicsNode/GraphicsElementShape.h"
-#include "Math/Vector3d.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Foundation/Constants.h"
-#include "Math/Coordinate3d.h"
-#include "Math/Coordinate3dUtils.h"
-#include "Math/Vector3d.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Math/Coordinate3dUtils.h"
+#include "drav/Math/Vector3d.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Foundation/Constants.h"
-#include "Math/MathUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/MathUtils.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Foundation/Constants.h"
-#include "Math/Vector2d.h"
 #include "Math/Vector2i.h"
-#include "Math/Vector3d.h"
-#include "Math/Vector3dUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/Vector2d.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace {
 

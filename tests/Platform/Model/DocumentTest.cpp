@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Model/Document.h"
-#include "Model/DocumentEvent.h"
 #include "Model/Elements.h"
-#include "Model/IDocumentManager.h"
 #include "OpenDocumentTest.h"
+#include "drav/Model/DocumentEvent.h"
+#include "drav/Model/IDocumentManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Model/Document.h"
-#include "Model/ElementJoinUtils.h"
 #include "Model/Elements.h"
-#include "Model/IDocumentManager.h"
-#include "Model/Parameters.h"
-#include "Model/UserTransaction.h"
 #include "OpenDocumentTest.h"
+#include "drav/Model/ElementJoinUtils.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Model/Parameters.h"
+#include "drav/Model/UserTransaction.h"
 
 namespace {
 

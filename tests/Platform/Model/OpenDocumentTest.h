@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Model/Document.h"
-#include "Model/IDocumentManager.h"
+#include "drav/Model/IDocumentManager.h"
 
 namespace dravtest {
 

@@ -8,14 +8,14 @@
 
 #include "../UiView/ViewTestScene.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Math/Matrix4d.h"
 #include "Pick/ElementBoxIndex.h"
-#include "Pick/IPickFilter.h"
-#include "Pick/IPickTarget.h"
-#include "Pick/IPicker.h"
-#include "Pick/IRectPickContext.h"
-#include "UiView/UiViewUtility.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Math/Matrix4d.h"
+#include "drav/Pick/IPickFilter.h"
+#include "drav/Pick/IPickTarget.h"
+#include "drav/Pick/IPicker.h"
+#include "drav/Pick/IRectPickContext.h"
+#include "drav/UiView/UiViewUtility.h"
 
 namespace {
 

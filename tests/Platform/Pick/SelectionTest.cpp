@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "../UiView/ViewTestScene.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Pick/ISelection.h"
 #include "Pick/Selection.h"
 #include "UiView/UiDocumentViewManager.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Pick/ISelection.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Snap/ISnapSettings.h"
 #include "Snap/Snap.h"
 #include "Snap/SnapSettings.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Snap/ISnapSettings.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Foundation/Constants.h"
-#include "Math/Vector3dUtils.h"
 #include "ViewTestScene.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/Vector3dUtils.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "DevService/WeakReferenceable.h"
-#include "Foundation/Constants.h"
-#include "Math/Vector3dUtils.h"
-#include "UiView/IUiDocumentViewManager.h"
 #include "UiView/UiDocumentViewManager.h"
-#include "UiView/UiViewEvent.h"
-#include "UiView/UiViewUtility.h"
 #include "ViewTestScene.h"
+#include "drav/DevService/WeakReferenceable.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Math/Vector3dUtils.h"
+#include "drav/UiView/IUiDocumentViewManager.h"
+#include "drav/UiView/UiViewEvent.h"
+#include "drav/UiView/UiViewUtility.h"
 
 namespace {
 

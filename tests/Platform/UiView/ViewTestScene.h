@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "Geometry/ILine3d.h"
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsElementShape.h"
 #include "Model/Document.h"
 #include "Model/Elements.h"
-#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
 #include "UiView/UiDocument.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Model/IDocumentManager.h"
 
 namespace viewtest {
 

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine3d.h"
 #include "Model/ModelView.h"
 #include "ModelBase/PlanCurveUtils.h"
 #include "SceneBuilder/SceneBuilder.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
 
 namespace {
 

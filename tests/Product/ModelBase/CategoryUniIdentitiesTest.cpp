@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "ModelBase/CategoryUniIdentities.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace {
 

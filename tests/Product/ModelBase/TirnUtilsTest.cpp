@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "Geometry/IFace.h"
-#include "Geometry/ILine3d.h"
-#include "Geometry/IPlane.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "GraphicsNode/GraphicsElementShape.h"
 #include "GraphicsNode/GraphicsNodeGroup.h"
 #include "Model/ModelView.h"
 #include "ModelBase/ElementBuildUtils.h"
-#include "ModelBase/TirnGraphicsNodeUtils.h"
-#include "ModelBase/TirnModelViewUtil.h"
 #include "SceneBuilder/SceneBuilder.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Geometry/IPlane.h"
+#include "qv/ModelBase/TirnGraphicsNodeUtils.h"
+#include "qv/ModelBase/TirnModelViewUtil.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ModelBase/CategoryUniIdentities.h"
 #include "PlatformInterface/GridNew.h"
 #include "SceneBuilder/SceneBuilder.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace {
 

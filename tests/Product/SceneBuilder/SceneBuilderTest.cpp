@@ -3,23 +3,23 @@
 #include <set>
 #include <vector>
 
-#include "Geometry/IArc3d.h"
-#include "Geometry/ILine3d.h"
-#include "Math/Coordinate3d.h"
 #include "Model/Document.h"
-#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
-#include "Pick/IPickFilter.h"
-#include "Pick/IPickTarget.h"
-#include "Pick/IPicker.h"
-#include "Pick/IRectPickContext.h"
-#include "Pick/ISelection.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "Snap/SnapSettings.h"
-#include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
-#include "UiView/IUiDocumentViewManager.h"
 #include "UiView/UiDocument.h"
-#include "UiView/UiViewUtility.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/ILine3d.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Pick/IPickFilter.h"
+#include "drav/Pick/IPickTarget.h"
+#include "drav/Pick/IPicker.h"
+#include "drav/Pick/IRectPickContext.h"
+#include "drav/Pick/ISelection.h"
+#include "drav/UiView/IUiDocumentViewManager.h"
+#include "drav/UiView/UiViewUtility.h"
+#include "qv/TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "Geometry/IArc3d.h"
 #include "Geometry/IFace.h"
-#include "Geometry/IPlane.h"
-#include "GraphicsNode/GraphicsNodeIdHistoryUtils.h"
-#include "GraphicsNode/IGraphicsBRepFace.h"
-#include "GraphicsNode/IGraphicsNodePathCollector.h"
 #include "Model/Document.h"
-#include "Model/Parameters.h"
-#include "ModelBase/TirnGraphicsNodeUtils.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "Structure/ElementUtils.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Geometry/IPlane.h"
+#include "drav/GraphicsNode/GraphicsNodeIdHistoryUtils.h"
+#include "drav/GraphicsNode/IGraphicsBRepFace.h"
+#include "drav/GraphicsNode/IGraphicsNodePathCollector.h"
+#include "drav/Model/Parameters.h"
+#include "qv/ModelBase/TirnGraphicsNodeUtils.h"
+#include "qv/Structure/ElementUtils.h"
 
 namespace {
 

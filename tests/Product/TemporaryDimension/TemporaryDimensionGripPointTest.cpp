@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryDimensionGripPoint.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
 #include "TemporaryDimensionTestScene.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGripPoint.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
 #include "Model/Elements.h"
-#include "TemporaryDimension/TemporaryArc3PtsDimension.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
-#include "TemporaryDimension/TemporaryDimensionGripPoint.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "TemporaryDimension/TemporaryRadiuDimension.h"
 #include "TemporaryDimensionTestScene.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGripPoint.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
+#include "qv/TemporaryDimension/TemporaryRadiuDimension.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "GeometryMatchers.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
-#include "Model/Parameters.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "WallFaceReference.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Model/Parameters.h"
 
 namespace qvtest {
 

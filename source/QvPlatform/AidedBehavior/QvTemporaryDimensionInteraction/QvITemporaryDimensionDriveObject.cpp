@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
-#include "Model/IDocumentManager.h"
-#include "Model/IElement.h"
-#include "Model/ModelView.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
-#include "Snap/ISnap.h"
-#include "TemporaryDimension/TemporaryDimensionBase.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Model/IElement.h"
+#include "drav/Model/IModelView.h"
+#include "drav/Snap/ISnap.h"
+#include "qv/TemporaryDimension/TemporaryDimensionBase.h"
 
 namespace qv {
 

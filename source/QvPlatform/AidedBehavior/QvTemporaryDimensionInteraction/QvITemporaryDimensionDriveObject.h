@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/ElementId.h"
-#include "Foundation/IObject.h"
-#include "Foundation/OwnerPtr.h"
-#include "Foundation/UniIdentity.h"
-#include "Math/Vector3d.h"
 #include "QvTemporaryDimensionInteractionExport.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/IObject.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Foundation/UniIdentity.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 class IElement;

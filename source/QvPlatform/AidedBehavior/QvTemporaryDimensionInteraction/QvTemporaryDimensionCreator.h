@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/OwnerPtr.h"
 #include "QvITemporaryDimensionDriveObject.h"
+#include "drav/Foundation/OwnerPtr.h"
 
 namespace drav {
 class IUiView;

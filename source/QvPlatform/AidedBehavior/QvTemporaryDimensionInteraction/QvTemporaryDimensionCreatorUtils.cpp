@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
-#include "Foundation/Constants.h"
-#include "Geometry/IArc3d.h"
-#include "Math/Coordinate3d.h"
-#include "Math/MathUtils.h"
-#include "Math/Vector3dUtils.h"
-#include "Model/IElement.h"
-#include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionDriveObject.h"
-#include "TemporaryDimension/TemporaryArcDimension.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "UiView/IUiView.h"
-#include "UiView/UiViewUtility.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/IArc3d.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Math/MathUtils.h"
+#include "drav/Math/Vector3dUtils.h"
+#include "drav/Model/IElement.h"
+#include "drav/Model/IModelView.h"
+#include "drav/UiView/IUiView.h"
+#include "drav/UiView/UiViewUtility.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/TemporaryDimension/TemporaryArcDimension.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace qv {
 

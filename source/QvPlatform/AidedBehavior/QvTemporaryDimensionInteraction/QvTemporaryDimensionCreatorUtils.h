@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Math/Vector3d.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 class IUiView;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
-#include "ModelBase/TirnGraphicsNodeUtils.h"
 #include "QvTemporaryDimensionDebugWarn.h"
-#include "Structure/ElementUtils.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
+#include "qv/ModelBase/TirnGraphicsNodeUtils.h"
+#include "qv/Structure/ElementUtils.h"
 
 namespace qv {
 

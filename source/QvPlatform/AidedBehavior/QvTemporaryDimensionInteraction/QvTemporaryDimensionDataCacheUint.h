@@ -4,13 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Foundation/ElementId.h"
-#include "Foundation/OwnerPtr.h"
-#include "GraphicsNode/GraphicsNodeAndTransform.h"
-#include "GraphicsNode/GraphicsNodeId.h"
-#include "GraphicsNode/IGraphicsBRepBody.h"
-#include "GraphicsNode/IGraphicsBRepFace.h"
 #include "QvTemporaryDimensionInteractionExport.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/GraphicsNode/GraphicsNodeAndTransform.h"
+#include "drav/GraphicsNode/GraphicsNodeId.h"
+#include "drav/GraphicsNode/IGraphicsBRepBody.h"
+#include "drav/GraphicsNode/IGraphicsBRepFace.h"
 
 namespace drav {
 class IInstance;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DevService/DebugMessageMgr.h"
+#include "drav/DevService/DebugMessageMgr.h"
 
 // The qualified name of the enclosing function.
 #define QV_FUNCTION_NAME ::drav::QualifiedFunctionName(__PRETTY_FUNCTION__)

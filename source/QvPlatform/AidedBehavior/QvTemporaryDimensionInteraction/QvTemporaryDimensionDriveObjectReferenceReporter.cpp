@@ -1,13 +1,13 @@
 #include "QvTemporaryDimensionDriveObjectReferenceReporter.h"
 
-#include "Foundation/Constants.h"
-#include "Geometry/IPlane.h"
-#include "Math/Coordinate3d.h"
-#include "Model/ModelView.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/IPlane.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Model/IModelView.h"
+#include "qv/TemporaryDimension/TemporaryDimensionProxyReference.h"
 
 namespace qv {
 

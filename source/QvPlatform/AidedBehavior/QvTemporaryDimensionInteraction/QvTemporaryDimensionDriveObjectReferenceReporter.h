@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
+#include "drav/Foundation/OwnerPtr.h"
 
 namespace drav {
 class IModelView;

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "Foundation/ElementId.h"
-#include "Foundation/OwnerPtr.h"
-#include "Geometry/ICurve3d.h"
-#include "Math/Vector3d.h"
-#include "Pick/IPickFilter.h"
-#include "Pick/IPickTarget.h"
 #include "QvTemporaryDimensionInteractionExport.h"
-#include "TemporaryDimension/TemporaryDimensionReference.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Geometry/ICurve3d.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Pick/IPickFilter.h"
+#include "drav/Pick/IPickTarget.h"
+#include "qv/TemporaryDimension/TemporaryDimensionReference.h"
 
 namespace drav {
 class IDocument;

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMode.h"
-#include "DevService/WeakReferenceable.h"
-#include "Foundation/OwnerPtr.h"
-#include "Math/Vector3d.h"
-#include "Pick/ISelection.h"
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionInteractionExport.h"
-#include "TemporaryDimensionUI/TemporaryDimensionInputEvent.h"
-#include "UiView/IUiView.h"
-#include "UiView/UiViewEvent.h"
+#include "drav/DevService/DebugMode.h"
+#include "drav/DevService/WeakReferenceable.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Pick/ISelection.h"
+#include "drav/UiView/IUiView.h"
+#include "drav/UiView/UiViewEvent.h"
+#include "qv/TemporaryDimensionUI/TemporaryDimensionInputEvent.h"
 
 namespace drav {
 class IElement;

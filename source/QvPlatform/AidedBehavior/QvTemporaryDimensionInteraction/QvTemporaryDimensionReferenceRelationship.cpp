@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Foundation/Constants.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "drav/Foundation/Constants.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Foundation/ElementId.h"
-#include "Foundation/OwnerPtr.h"
-#include "Math/Vector3d.h"
-#include "TemporaryDimension/TemporaryDimensionReference.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Math/Vector3d.h"
+#include "qv/TemporaryDimension/TemporaryDimensionReference.h"
 
 namespace qv {
 

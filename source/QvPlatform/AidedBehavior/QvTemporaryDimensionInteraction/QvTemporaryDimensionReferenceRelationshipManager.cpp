@@ -4,21 +4,21 @@
 #include <string>
 #include <utility>
 
-#include "Foundation/Constants.h"
-#include "Geometry/AlgorithmProject.h"
-#include "Geometry/IPlane.h"
-#include "Math/Coordinate3d.h"
-#include "Math/Intervald.h"
-#include "Math/Vector2d.h"
-#include "Math/Vector3dUtils.h"
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
-#include "Model/IDocumentManager.h"
-#include "Model/ModelView.h"
 #include "QvTemporaryDimensionDebugWarn.h"
-#include "TemporaryDimension/TemporaryLengthDimension.h"
-#include "UiView/IUiDocumentViewManager.h"
-#include "UiView/IUiView.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/AlgorithmProject.h"
+#include "drav/Geometry/IPlane.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Math/Intervald.h"
+#include "drav/Math/Vector2d.h"
+#include "drav/Math/Vector3dUtils.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IDocumentManager.h"
+#include "drav/Model/IModelView.h"
+#include "drav/UiView/IUiDocumentViewManager.h"
+#include "drav/UiView/IUiView.h"
+#include "qv/TemporaryDimension/TemporaryLengthDimension.h"
 
 namespace qv {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "Foundation/ElementId.h"
-#include "Foundation/OwnerPtr.h"
-#include "Math/Vector3d.h"
-#include "Model/DocumentEvent.h"
 #include "QvTemporaryDimensionInteractionExport.h"
 #include "QvTemporaryDimensionReferenceRelationship.h"
-#include "TemporaryDimension/TemporaryDimensionReference.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Model/DocumentEvent.h"
+#include "qv/TemporaryDimension/TemporaryDimensionReference.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "QvTemporaryDimensionReferenceReporter.h"
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
 #include "QvTemporaryDimensionDebugWarn.h"
-#include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
 namespace qv {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
-#include "Foundation/UniIdentity.h"
-#include "Math/Vector3d.h"
 #include "QvTemporaryDimensionInteractionExport.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Foundation/UniIdentity.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 class IElement;

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
-#include "Foundation/ElementId.h"
-#include "Foundation/OwnerPtr.h"
-#include "Foundation/UniIdentity.h"
-#include "Math/Vector3d.h"
-#include "Pick/IPickFilter.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "drav/Foundation/ElementId.h"
+#include "drav/Foundation/OwnerPtr.h"
+#include "drav/Foundation/UniIdentity.h"
+#include "drav/Math/Vector3d.h"
+#include "drav/Pick/IPickFilter.h"
 
 namespace drav {
 class IDocument;

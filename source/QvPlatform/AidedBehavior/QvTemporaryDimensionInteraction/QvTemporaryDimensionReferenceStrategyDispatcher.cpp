@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "Model/IElement.h"
-#include "ModelBase/CategoryUniIdentities.h"
-#include "ModelBase/TirnModelViewUtil.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "drav/Model/IElement.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/ModelBase/TirnModelViewUtil.h"
 
 namespace qv {
 

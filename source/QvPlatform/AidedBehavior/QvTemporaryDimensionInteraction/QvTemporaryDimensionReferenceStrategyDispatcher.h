@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/UniIdentity.h"
 #include "QvTemporaryDimensionInteractionExport.h"
+#include "drav/Foundation/UniIdentity.h"
 
 namespace drav {
 class IElement;

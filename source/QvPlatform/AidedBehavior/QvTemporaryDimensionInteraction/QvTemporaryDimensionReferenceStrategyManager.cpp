@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "TemporaryDimensionUI/ITemporaryDimensionEditor.h"
+#include "qv/TemporaryDimensionUI/ITemporaryDimensionEditor.h"
 
 namespace qv {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Foundation/OwnerPtr.h"
 #include "QvTemporaryDimensionInteractionExport.h"
 #include "QvTemporaryDimensionReferenceReporter.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "drav/Foundation/OwnerPtr.h"
 
 namespace qv {
 

@@ -3,23 +3,23 @@
 #include <string>
 #include <utility>
 
-#include "DBInteraction/TemporaryDimensionUtils.h"
-#include "Foundation/Constants.h"
-#include "GraphicsNode/IGraphicsNodePathCollector.h"
-#include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Math/Coordinate3d.h"
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
-#include "Model/ModelView.h"
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
-#include "Structure/ElementUtils.h"
-#include "Structure/WallOpenings.h"
-#include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
-#include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
-#include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/GraphicsNode/IGraphicsNodePathCollector.h"
+#include "drav/GraphicsNode/IGraphicsNodeReference.h"
+#include "drav/Math/Coordinate3d.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IModelView.h"
+#include "qv/DBInteraction/TemporaryDimensionUtils.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
+#include "qv/Structure/ElementUtils.h"
+#include "qv/Structure/IWallOpening.h"
+#include "qv/TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
+#include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
+#include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
 namespace qv {
 

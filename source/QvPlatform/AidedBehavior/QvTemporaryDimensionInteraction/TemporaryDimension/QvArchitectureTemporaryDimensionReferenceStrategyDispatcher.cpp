@@ -1,7 +1,7 @@
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
 
-#include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "qv/ModelBase/CategoryUniIdentities.h"
 
 namespace qv {
 

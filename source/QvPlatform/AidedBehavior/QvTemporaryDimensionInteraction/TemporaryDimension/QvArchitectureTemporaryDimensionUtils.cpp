@@ -4,19 +4,19 @@
 #include <string>
 #include <utility>
 
-#include "Foundation/Constants.h"
-#include "Geometry/ICurve3d.h"
-#include "GraphicsNode/GraphicsNodeIdHistoryUtils.h"
-#include "GraphicsNode/IGraphicsBRepBody.h"
-#include "GraphicsNode/IGraphicsNodePathCollector.h"
-#include "Math/Vector3dUtils.h"
-#include "Model/ElementKinds.h"
-#include "Model/IDocument.h"
-#include "Model/ModelView.h"
-#include "Model/Parameters.h"
-#include "ModelBase/TirnGraphicsNodeUtils.h"
 #include "QvTemporaryDimensionDebugWarn.h"
-#include "Structure/ElementUtils.h"
+#include "drav/Foundation/Constants.h"
+#include "drav/Geometry/ICurve3d.h"
+#include "drav/GraphicsNode/GraphicsNodeIdHistoryUtils.h"
+#include "drav/GraphicsNode/IGraphicsBRepBody.h"
+#include "drav/GraphicsNode/IGraphicsNodePathCollector.h"
+#include "drav/Math/Vector3dUtils.h"
+#include "drav/Model/ElementKinds.h"
+#include "drav/Model/IDocument.h"
+#include "drav/Model/IModelView.h"
+#include "drav/Model/Parameters.h"
+#include "qv/ModelBase/TirnGraphicsNodeUtils.h"
+#include "qv/Structure/ElementUtils.h"
 
 namespace qv {
 

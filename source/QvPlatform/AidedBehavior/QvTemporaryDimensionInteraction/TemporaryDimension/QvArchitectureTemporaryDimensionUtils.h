@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "GraphicsNode/IGraphicsBRepFace.h"
-#include "Math/Vector3d.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "QvTemporaryDimensionInteractionExport.h"
+#include "drav/GraphicsNode/IGraphicsBRepFace.h"
+#include "drav/Math/Vector3d.h"
 
 namespace drav {
 class IInstance;

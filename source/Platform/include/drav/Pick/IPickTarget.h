@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drav/Foundation/IObject.h"
+#include "drav/Foundation/OwnerPtr.h"
+
+namespace drav {
+
+// Which kinds of graphics nodes (GraphicsNodeType) a pick may take. The switches add to or clear what is
+// enabled; they are applied in the order given.
+class IPickTarget : public IObject {
+    DRAV_ROOT_OBJECT_KIND(IPickTarget)
+public:
+    virtual ~IPickTarget() = default;
+
+    // A target with every node type enabled; empty while the knob SetCreateAvailable is off.
+    static OwnerPtr<IPickTarget> Create();
+    // Fault knob, for the process; tests that switch it off switch it on again.
+    static void SetCreateAvailable(bool available);
+
+    // No node type.
+    virtual void DisableAll() = 0;
+    // Every node type.
+    virtual void EnableAll() = 0;
+    // Graphics curves (GraphicsNodeType::Curve).
+    virtual void EnableCurve() = 0;
+    // Boundary-representation faces (GraphicsNodeType::BRepFace).
+    virtual void EnableFace() = 0;
+
+    virtual bool IsNodeTypeEnabled(int nodeType) const = 0;
+};
+
+}  // namespace drav
