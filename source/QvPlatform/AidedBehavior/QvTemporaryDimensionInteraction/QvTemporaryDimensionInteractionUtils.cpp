@@ -27,6 +27,7 @@
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionManager.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
+#include "QvTemporaryDimensionSnapUtils.h"
 #include "Snap/ISnap.h"
 #include "Snap/ISnapSettings.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
@@ -39,12 +40,6 @@
 namespace qv {
 
 namespace {
-
-// Whether the snap put the cursor onto an element's line.
-bool IsSnapOntoElementLine(const drav::ISnap& snap) {
-    const int snapType = snap.GetSnapType();
-    return snapType == drav::SnapType::Perpendicular || snapType == drav::SnapType::Nearest;
-}
 
 // `point` projected onto the plane; left as it is when the projection fails.
 drav::Vector3d ProjectOnto(const drav::Vector3d& point, const drav::IPlane* plane) {

@@ -77,7 +77,7 @@ public:
 
 private:
     // The distance of the points rounded to the nearest whole multiple of the increment step (half a step
-    // rounds down); the distance itself without a usable step.
+    // rounds down); the distance itself when the settings give no usable step, 0.0 without snap settings.
     static double GetSnapLength(const drav::IUiView* view, const drav::Vector3d& p1,
                                 const drav::Vector3d& p2);
 
