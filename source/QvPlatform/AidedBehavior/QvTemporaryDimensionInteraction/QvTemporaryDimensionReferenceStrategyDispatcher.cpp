@@ -46,6 +46,13 @@ const std::vector<drav::UniIdentity>& TemporaryDimensionStrategyTables::WallCate
     return walls;
 }
 
+const std::vector<drav::UniIdentity>& TemporaryDimensionStrategyTables::OpeningCategories() {
+    static const std::vector<drav::UniIdentity> openings{
+        BuiltInCategoryUniIdentities::BICU_NEW_DOOR, BuiltInCategoryUniIdentities::BICU_NEW_WINDOW,
+        BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE};
+    return openings;
+}
+
 bool TemporaryDimensionStrategyTables::Contains(const std::vector<drav::UniIdentity>& categories,
                                                 const drav::UniIdentity& category) {
     return std::any_of(categories.begin(), categories.end(), [&category](const drav::UniIdentity& listed) {

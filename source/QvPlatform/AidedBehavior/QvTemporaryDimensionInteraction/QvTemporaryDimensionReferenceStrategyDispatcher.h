@@ -84,6 +84,8 @@ public:
 struct TemporaryDimensionStrategyTables {
     // The four wall categories, in the order the tables list them.
     static const std::vector<drav::UniIdentity>& WallCategories();
+    // The openings set into walls: doors, windows and wall holes.
+    static const std::vector<drav::UniIdentity>& OpeningCategories();
     static bool Contains(const std::vector<drav::UniIdentity>& categories, const drav::UniIdentity& category);
     // The candidate categories of a reference kind. Elements of `sameKindCategories` are measured among
     // themselves; any other element only to its own category.
