@@ -24,6 +24,7 @@ namespace {
 
 using drav::Coordinate3d;
 using drav::Vector3d;
+using qvtest::IdOf;
 using Direction = qv::PositioningReferenceDirectionType;
 using Type = qv::TemporaryDimensionReferenceType;
 using References = std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>>;
@@ -188,7 +189,7 @@ TEST_F(ArchitectureReporterTest, WallReportsItsSideFacesAsGraphicsNodeReferences
             ASSERT_EQ(report.references.size(), 2u);
             EXPECT_NE(drav::QueryAs<qv::TemporaryDimensionGraphicsNodeReference>(report.references[0].get()),
                       nullptr);
-            EXPECT_EQ(report.references[0]->GetReferencedElementId(), IdOf(*wall));
+            EXPECT_EQ(report.references[0]->GetReferencedElementId(), IdOf(wall));
             // The exterior face first, then the interior one, each seen edge-on in the plan view.
             EXPECT_TRUE(
                 qvtest::SameFrame(FrameOf(*report.references[0]), Coordinate3d({3000, 100, 0}, {0, 1, 0})));
@@ -325,7 +326,7 @@ TEST_F(ArchitectureReporterTest, OpeningReporterReportsWhatKeepsItFromTheCorners
          false,
          {L"pWall为空"}},
         {"a host that is no instance",
-         door([&](qv::QvDoor& d) { d.SetHostElementId(IdOf(*plane)); }),
+         door([&](qv::QvDoor& d) { d.SetHostElementId(IdOf(plane)); }),
          false,
          {L"pWall为空"}},
         {"no position",

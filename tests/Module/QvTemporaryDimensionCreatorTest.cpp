@@ -23,6 +23,7 @@ using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::DriveObjectType;
 using qv::TemporaryLengthDimensionTextSideType;
+using qvtest::IdOf;
 using qvtest::IsProxyReference;
 using qvtest::Messages;
 using qvtest::Warnings;

@@ -21,6 +21,7 @@ using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::DriveObjectType;
 using qv::TemporaryLengthDimensionTextSideType;
+using qvtest::IdOf;
 using qvtest::IsPositioningReference;
 using qvtest::IsProxyReference;
 using qvtest::Messages;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementIds.h"
 #include "GraphicsNode/IGraphicsNodeReference.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
@@ -25,14 +26,9 @@
 namespace {
 
 using drav::Vector3d;
+using qvtest::IdOf;
 using qvtest::Messages;
 using Type = qv::TemporaryDimensionReferenceType;
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
-}
 
 class HostDeletionTest;
 
