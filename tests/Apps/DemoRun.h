@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace demo::test {
+
+// A fresh folder for one test, removed with everything in it when the test is done.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& GetPath() const { return m_path; }
+    // Writes the text into a file of the folder and answers its path.
+    std::filesystem::path Write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct DemoRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the demo program on the files, its output going into `outputFolder`.
+DemoRun RunDemo(const std::filesystem::path& plan, const std::filesystem::path& script,
+                const std::filesystem::path& outputFolder);
+
+// The folder of a bundled example.
+std::filesystem::path ExampleFolder(const std::string& name);
+
+}  // namespace demo::test
