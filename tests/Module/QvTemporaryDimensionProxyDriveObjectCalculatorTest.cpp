@@ -21,6 +21,7 @@ using qv::DriveObjectStatus;
 using qv::ITemporaryDimensionProxyDriveObject;
 using qvtest::SamePoint;
 using qvtest::SamePoints;
+using qvtest::Warnings;
 
 const double SQRT3 = std::sqrt(3.0);
 const drav::UniIdentity& WALL = drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL;

@@ -14,6 +14,7 @@
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
+#include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "UiView/UiDocument.h"
@@ -22,6 +23,7 @@ namespace {
 
 using drav::Vector3d;
 using qv::TemporaryDimensionReferenceSelector;
+using qvtest::Warnings;
 using Type = qv::TemporaryDimensionReferenceType;
 using Lists = std::vector<std::vector<Type>>;
 using References = std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>>;
@@ -73,8 +75,6 @@ protected:
         drav::IPicker::SetPickAvailable(true);
         drav::DebugMessageMgr::ClearWarnings();
     }
-
-    static std::vector<std::wstring> Warnings() { return drav::DebugMessageMgr::GetWarningMessages(); }
 };
 
 class ReferenceSelectorTest : public SelectorTest {
