@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     // whether or not an edit runs, so that a test can show who still listens. The handlers may destroy the
     // editor.
     void TypeValue(const drav::ElementId& dimensionId, double value, int kind);
+    // The same with any value in the input record, as a faulty editor might send it.
+    void RaiseInput(std::any value, int kind);
 
     // Null until SetInput.
     const TemporaryDimensionEditorInput* GetInput() const { return m_hasInput ? &m_input : nullptr; }

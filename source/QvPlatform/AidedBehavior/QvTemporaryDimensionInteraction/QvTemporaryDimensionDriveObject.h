@@ -15,6 +15,10 @@ namespace qv {
 // The drive object of an existing element that the user selected. It classifies the element once, as
 // point, linear or arc, and answers every geometric question from the element in the current view.
 // A typed value moves nothing here: the host applies it to the element.
+//
+// The host may delete the element or close its document while the object lives, so the object keeps what
+// finds the element again (its document's run-time id and its id) and looks it up at every question: a
+// deleted element, or one of a closed document, answers as no element.
 class QV_TEMPORARY_DIMENSION_INTERACTION_EXPORT TemporaryDimensionDriveObject final
     : public ITemporaryDimensionDriveObject {
     DRAV_OBJECT_KIND(TemporaryDimensionDriveObject, ITemporaryDimensionDriveObject)
@@ -24,13 +28,15 @@ public:
     TemporaryDimensionDriveObject& operator=(const TemporaryDimensionDriveObject& other) = default;
     ~TemporaryDimensionDriveObject() = default;
 
-    drav::IElement* GetTargetElement() const { return m_pElement; }
+    // The element while it is still in its open document; null otherwise.
+    drav::IElement* GetTargetElement() const;
 
     // An element's points are its own: this only warns.
     void SetReferencePoint(int index, const drav::Vector3d& point) override;
     int GetReferencePointCount() const override;
     drav::Vector3d GetReferencePoint(int index) const override;
-    // Records the value like every drive object, and succeeds whatever that answered.
+    // Records the value like every drive object, and answers whether it did; a value that is no number is
+    // refused.
     bool Update(const drav::IModelView* modelView, const drav::ElementId& dimensionId, double value) override;
     drav::UniIdentity GetCategoryUid() const override;
     drav::Vector3d GetObjectDir(const drav::IModelView* modelView) const override;
@@ -50,7 +56,8 @@ private:
     // when they cannot be had.
     bool GetElementReferencePoints(std::vector<drav::Vector3d>& points, const std::string& function) const;
 
-    drav::IElement* m_pElement;
+    drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
+    drav::ElementId m_elementId = drav::ElementId::InvalidID;
 };
 
 // Which point of a hosted object of width w anchors its dimensions, along its direction d from the placed
