@@ -87,12 +87,12 @@ static_assert(!std::is_constructible_v<qv::TemporaryDimensionGripPoint, const dr
                                        const drav::ElementId&, TemporaryDimensionGripPointType>);
 static_assert(!std::is_copy_constructible_v<qv::TemporaryDimensionGripPoint>);
 
-TEST_F(TemporaryDimensionGripPointTest, GripPointOfAnyTypeOrOfNoLengthDimensionHasNoReference) {
+TEST_F(TemporaryDimensionGripPointTest, GripPointOfAnyTypeIsOnTheOtherSideAndOfNoLengthDimensionHasNone) {
     const qv::TemporaryDimensionGripPoint* unknown = qv::TemporaryDimensionGripPoint::Create(
         m_pDocument, m_pDimension->GetDimensionId(), static_cast<TemporaryDimensionGripPointType>(2));
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(static_cast<int>(unknown->GetGripPointType()), 2);
-    EXPECT_EQ(unknown->GetTemporaryDimensionReference(), nullptr);
+    EXPECT_EQ(unknown->GetTemporaryDimensionReference(), m_pDimension->GetOtherRef());
     EXPECT_EQ(unknown->GetTemporaryDimensionTargetRefernceElementId(), Id(*m_pGrid));
 
     qv::TemporaryArcDimension* angle = qv::TemporaryArcDimension::Create(

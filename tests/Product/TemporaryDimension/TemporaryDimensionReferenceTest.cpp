@@ -175,6 +175,29 @@ TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsNodeWhenT
     EXPECT_TRUE(SameFrame(FrameOf(*exterior), before));
 }
 
+TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceOfADocumentHasNoPlaceInAViewOfAnother) {
+    const qv::Wall* wall = m_scene.AddWall({3000.0, 0.0}, {3000.0, 5000.0});
+    const auto bound =
+        qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true), m_pDocument);
+    const drav::OwnerPtr<qv::TemporaryDimensionReference> clone = bound->Clone();
+    const Coordinate3d placed({2900.0, 2500.0, 0.0}, -Vector3d::UnitX());
+    EXPECT_TRUE(SameFrame(FrameOf(*bound), placed));
+    EXPECT_FALSE(qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true), nullptr));
+    EXPECT_FALSE(qv::TemporaryDimensionGraphicsNodeReference::Create(nullptr, m_pDocument));
+
+    // Another document whose wall has the same id, elsewhere.
+    qv::SceneBuilder other;
+    ASSERT_EQ(Id(*other.AddWall({6000.0, 0.0}, {6000.0, 5000.0})), Id(*wall));
+    const auto unbound = qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true));
+    const std::vector<const qv::TemporaryDimensionReference*> references{bound.get(), clone.get(),
+                                                                         unbound.get()};
+    for (const qv::TemporaryDimensionReference* reference : references) {
+        Coordinate3d frame;
+        EXPECT_EQ(reference->GetReferenceCoordinate(frame, other.GetModelView()), reference == unbound.get());
+        EXPECT_TRUE(SameFrame(FrameOf(*reference), placed));
+    }
+}
+
 // Only Create makes one, and it refuses an empty node reference.
 static_assert(!std::is_constructible_v<qv::TemporaryDimensionGraphicsNodeReference,
                                        drav::OwnerPtr<drav::IGraphicsNodeReference>>);
