@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "DemoHost.h"
 #include "DemoJson.h"
 #include "DemoPicture.h"
 #include "DemoPlan.h"
@@ -39,20 +41,25 @@ int Run(const std::string& planFile, const std::string& scriptFile,
     const std::vector<demo::ScriptStep> script = demo::ReadScript(scriptFile, plan);
     qv::SceneBuilder scene(plan.view);
     const demo::PlacedPlan placed(plan, scene);
+    demo::DemoHost host(placed);
 
     std::error_code error;
     std::filesystem::create_directories(outputFolder, error);
     if (error) {
         throw demo::OutputError("cannot make the folder " + outputFolder.string() + ": " + error.message());
     }
-    std::vector<demo::StepRecord> steps(1);
-    steps.back().action = "the plan as read";
-    steps.back().view.caption = "step 0: " + steps.back().action;
-    steps.back().picture = PictureName(0);
-    for (const demo::StepRecord& step : steps) {
+    std::vector<demo::StepRecord> steps;
+    // Each picture is drawn right after its step, from the model as the step left it.
+    const auto show = [&](demo::StepRecord step) {
+        step.picture = PictureName(step.index);
         demo::PrintStep(std::cout, step);
         demo::WriteFileWhole(outputFolder / step.picture,
                              demo::DrawPlanView(placed, *scene.GetUiView(), step.view));
+        steps.push_back(std::move(step));
+    };
+    show(host.Describe(0, "the plan as read"));
+    for (std::size_t index = 0; index < script.size(); ++index) {
+        show(host.Perform(script[index], static_cast<int>(index) + 1));
     }
     demo::WriteFileWhole(outputFolder / "summary.json", demo::WriteSummaryJson(planFile, scriptFile, steps));
     demo::WriteFileWhole(outputFolder / "index.html", demo::WriteIndexHtml(planFile, steps));

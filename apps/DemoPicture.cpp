@@ -285,8 +285,8 @@ private:
             m_svg << "<circle cx=\"" << m_screen.X(centre) << "\" cy=\"" << m_screen.Y(centre) << "\" r=\""
                   << radius << "\" fill=\"#ffffff\" stroke=\"" << colour << "\"/>\n"
                   << "<text x=\"" << m_screen.X(centre) << "\" y=\"" << m_screen.Y(centre)
-                  << "\" font-size=\"11\" text-anchor=\"middle\" dominant-baseline=\"central\" fill=\""
-                  << colour << "\">" << Escaped(name) << "</text>\n";
+                  << "\" font-size=\"11\" text-anchor=\"middle\" dy=\"0.35em\" fill=\"" << colour << "\">"
+                  << Escaped(name) << "</text>\n";
         } else {
             m_svg << "<text x=\"" << m_screen.X(start) << "\" y=\"" << m_screen.Y(start)
                   << "\" font-size=\"10\" dy=\"-4\" fill=\"" << colour << "\">" << Escaped(name)
@@ -341,7 +341,7 @@ private:
             const drav::Vector3d& point = m_state.pendingPoints[index];
             m_svg << "<circle cx=\"" << m_screen.X(point) << "\" cy=\"" << m_screen.Y(point)
                   << "\" r=\"4\" fill=\"#c62828\"/>\n<text x=\"" << m_screen.X(point) << "\" y=\""
-                  << m_screen.Y(point) << "\" dx=\"6\" dy=\"-6\" font-size=\"11\" fill=\"#c62828\">P" << index
+                  << m_screen.Y(point) << "\" dx=\"6\" dy=\"14\" font-size=\"11\" fill=\"#c62828\">P" << index
                   << "</text>\n";
         }
     }
@@ -382,7 +382,10 @@ private:
                 break;
             }
             case DimensionKind::Angle: {
-                // The text stands on the arc, on its bisector.
+                // The arms from the vertex, and the arc through the text, which stands on its bisector.
+                m_svg << "<path d=\"M " << m_screen.At(points[1]) << " L " << m_screen.At(points[0]) << " L "
+                      << m_screen.At(points[2]) << "\" stroke=\"" << colour
+                      << "\" fill=\"none\" stroke-width=\"0.6\" stroke-dasharray=\"3 3\"/>\n";
                 m_svg << "<path d=\"M " << m_screen.At(points[1])
                       << ArcTo(m_screen, points[1], points[2], dimension.textFrame.GetOrigin())
                       << "\" stroke=\"" << colour << "\" fill=\"none\"/>\n";
@@ -426,7 +429,7 @@ private:
                   << Fixed(charSize * 1.6, 1) << "\" fill=\"#fff3c4\" stroke=\"#ef6c00\"/>\n";
         }
         m_svg << "<text " << place << " font-size=\"" << Fixed(charSize * 1.2, 1)
-              << "\" text-anchor=\"middle\" dominant-baseline=\"central\" fill=\"" << colour
+              << "\" text-anchor=\"middle\" dy=\"0.35em\" fill=\"" << colour
               << "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\""
               << (dimension.editable ? " font-weight=\"bold\"" : "") << ">" << text << "</text>\n";
     }

@@ -19,6 +19,12 @@ const std::vector<std::string> INSERTS{"start", "center", "end"};
 const std::vector<std::string> STATUSES{"initial", "first-point", "second-point", "third-point", "selected"};
 const std::vector<std::string> SNAP_KINDS{"nearest", "perpendicular"};
 
+// For the console, by PlacementShape and by status.
+const char* const SHAPE_PHRASES[] = {"by one point", "as a line", "as an arc by three points",
+                                     "as an arc by centre and end point"};
+const char* const STATUS_PHRASES[] = {"initial", "selecting the first point", "selecting the second point",
+                                      "selecting the third point", "selected"};
+
 const std::vector<std::string> CATEGORIES{
     "wall", "door", "window", "wall-hole", "grid", "reference-plane", "point-family", "column", "beam"};
 const drav::UniIdentity* const CATEGORY_UIDS[] = {
@@ -68,7 +74,9 @@ PlaceAction ReadPlace(const JsonEntry& entry, const Plan& plan) {
     entry.AllowOnly({"action", "shape", "category", "insert", "host", "width", "direction", "openDirection"});
     PlaceAction place;
     place.shape = static_cast<PlacementShape>(entry.Choice("shape", SHAPES));
-    place.category = *CATEGORY_UIDS[entry.Choice("category", CATEGORIES)];
+    const std::size_t category = entry.Choice("category", CATEGORIES);
+    place.category = *CATEGORY_UIDS[category];
+    place.categoryName = CATEGORIES[category];
     place.insert = static_cast<PlacementInsert>(entry.Choice("insert", INSERTS, 1));
     if (entry.Has("host")) {
         place.host = ElementName(entry, "host", plan);
@@ -208,11 +216,14 @@ std::string DescribeAction(const ScriptAction& action) {
             return text;
         }
         std::string operator()(const PlaceAction& place) const {
-            return "start placing a " + SHAPES[static_cast<std::size_t>(place.shape)] +
+            return "start placing a " + place.categoryName + " " +
+                   SHAPE_PHRASES[static_cast<std::size_t>(place.shape)] +
                    (place.host ? " in " + *place.host : std::string());
         }
         std::string operator()(const StatusAction& status) const {
-            return "set the placement status to " + std::to_string(status.status);
+            const bool known = status.status >= 0 && status.status <= 4;
+            return "set the placement status to " + std::to_string(status.status) +
+                   (known ? std::string(" (") + STATUS_PHRASES[status.status] + ")" : std::string());
         }
         std::string operator()(const MoveAction& move) const {
             return "move the mouse to " + DescribePoint(move.to) +

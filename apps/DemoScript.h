@@ -40,6 +40,7 @@ enum class PlacementInsert { Start = 0, Center = 1, End = 2 };
 struct PlaceAction {
     PlacementShape shape = PlacementShape::Point;
     drav::UniIdentity category;
+    std::string categoryName;
     PlacementInsert insert = PlacementInsert::Center;
     std::optional<std::string> host;  // a wall
     double width = 0.0;

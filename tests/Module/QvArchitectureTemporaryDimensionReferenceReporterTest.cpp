@@ -94,8 +94,8 @@ protected:
         return frame;
     }
 
-    const qv::ArchitectureTemporaryDimensionWallReferenceReporter m_wallReporter;
-    const qv::ArchitectureTemporaryDimensionWindowDoorHoleReferenceReporter m_openingReporter;
+    const qv::ArchitectureTemporaryDimensionWallReferenceReporter m_wallReporter{};
+    const qv::ArchitectureTemporaryDimensionWindowDoorHoleReferenceReporter m_openingReporter{};
 };
 
 TEST_F(ArchitectureReporterTest, FactoryChoosesTheReporterByCategory) {
