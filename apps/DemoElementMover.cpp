@@ -82,9 +82,12 @@ std::optional<MovedElement> MoveToTypedValue(const PlacedPlan& plan, const drav:
     drav::IElement* element = driveObject.GetTargetElement();
     drav::Coordinate3d target;
     drav::Coordinate3d other;
-    if (dimension == nullptr || element == nullptr ||
-        dimension->GetDrivedType() != qv::TemporaryDimensionDrivedType::Reference ||
-        dimension->GetTargetRef() == nullptr || dimension->GetOtherRef() == nullptr ||
+    if (dimension != nullptr && dimension->GetDrivedType() == qv::TemporaryDimensionDrivedType::Self) {
+        refusal = "the dimension is the element's own size: the host resizes nothing";
+        return std::nullopt;
+    }
+    if (dimension == nullptr || element == nullptr || dimension->GetTargetRef() == nullptr ||
+        dimension->GetOtherRef() == nullptr ||
         !dimension->GetTargetRef()->GetReferenceCoordinate(target, &modelView) ||
         !dimension->GetOtherRef()->GetReferenceCoordinate(other, &modelView)) {
         refusal = "the host moves a selected element along a length dimension to a neighbour only";

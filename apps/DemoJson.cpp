@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace demo {
@@ -32,8 +34,9 @@ std::string Quoted(const std::string& text) {
 }
 
 nlohmann::json JsonEntry::ParseFile(const std::string& file) {
+    std::error_code error;
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    if (!std::filesystem::is_regular_file(file, error) || !stream) {
         throw InputError(file + ": cannot be read");
     }
     std::ostringstream content;
@@ -125,7 +128,8 @@ double JsonEntry::PositiveNumber(const std::string& key, double fallback) const 
 
 int JsonEntry::Integer(const std::string& key) const {
     const nlohmann::json& value = Required(key);
-    if (!value.is_number_integer()) {
+    if (!value.is_number_integer() || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
         Fail("'" + key + "' is not a whole number: " + Describe(value));
     }
     return value.get<int>();

@@ -3,18 +3,25 @@
 // The plan file: the view, and the elements of the plan by name.
 //
 //     {
-//       "view": {"viewport": [1000, 800], "mmPerPixel": 10, "centre": [3000, 2000]},
+//       "view": {"viewport": [1000, 800], "mmPerPixel": 10, "centre": [3000, 2000], "level": 0},
 //       "grids": [{"name": "A", "start": [0, -1000], "end": [0, 5000]}],
-//       "referencePlanes": [{"name": "RP", "start": [...], "end": [...]}],
-//       "walls": [{"name": "W1", "start": [0, 0], "end": [6000, 0], "thickness": 200,
-//                  "endJoin": {"wall": "W2", "at": "start"}, "cutBy": ["P1"]}],
-//       "doors": [{"name": "D1", "wall": "W1", "at": [2000, 0], "width": 900, "openSide": 0}],
+//       "referencePlanes": [{"name": "RP", "start": [4500, 0], "end": [4500, 4000]}],
+//       "walls": [{"name": "W1", "start": [0, 0], "end": [6000, 0], "thickness": 200, "height": 3000,
+//                  "category": "structure", "endJoin": {"wall": "W2", "at": "start"}, "cutBy": ["P1"]}],
+//       "doors": [{"name": "D1", "wall": "W1", "at": [2000, 0], "width": 900, "openSide": 0,
+//                  "sillHeight": 0, "height": 2100}],
 //       "windows": [...], "wallHoles": [...],
 //       "pointFamilies": [{"name": "P1", "at": [1000, 1000]}],
 //       "snap": {"increments": [10, 50, 100, 500, 1000], "allowed": true, "blocked": false}
 //     }
 //
-// Curves are lines from start to end, or arcs when they also give a point "through" which they pass.
+// Lengths and points are plan millimetres. Every member but the points of an entry may be left out, for the
+// scene builder's default. Curves are lines from start to end, or arcs when they also give a point
+// "through" which they pass (grids and walls). A wall's "startJoin" and "endJoin" join that end to another
+// wall's "start", "end" or "middle"; its "category" is "structure", "shear", "masonry" or "uncategorized".
+// Openings stand in the wall they name, centred at the foot of "at" on its location curve; "openSide" is
+// 0 or 1 towards the wall's exterior (the left walking from its start), 2 or 3 towards its interior.
+// Names are unique; an entry without one is named by its place, "walls[2]".
 
 #include <map>
 #include <optional>

@@ -15,7 +15,13 @@
 //       {"action": "delete", "element": "D1"}
 //     ]}
 //
-// Dimensions are counted among the editable ones, from 0, in the order the module lists them.
+// A placement's "shape" is "point", "line", "arc-3-points" or "arc-centre-end", its "category" one of
+// "wall", "door", "window", "wall-hole", "grid", "reference-plane", "point-family", "column" and "beam", and
+// its "insert" "start", "center" or "end". A status is "initial", "first-point", "second-point",
+// "third-point", "selected" or any number. A snap's "type" is "nearest" (the default) or "perpendicular"
+// (from the point picked before). A typed value is confirmed unless "confirm" is false. Dimensions are
+// counted among the editable ones, from 0, in the order the module lists them; a grip is 0 (the target
+// side) or 1 (the other side).
 
 #include <optional>
 #include <string>
