@@ -10,11 +10,15 @@
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "QvArchitectureWallTestScene.h"
+#include "QvTemporaryDimensionDriveObject.h"
+#include "QvTemporaryDimensionReferenceSelector.h"
+#include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
 #include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
+#include "UiView/UiDocument.h"
 
 namespace {
 
@@ -358,14 +362,64 @@ TEST_F(ArchitectureReporterTest, OpeningReporterReportsWhatKeepsItFromTheCorners
         EXPECT_TRUE(report.references.empty());
         EXPECT_EQ(qvtest::Warnings(), c.warnings);
     }
-    // Without a view there is no document to find the host in.
-    qvtest::ClearRecords();
-    qv::IReferenceReportContext context;
-    context.pElement = wall;
-    context.pModelView = nullptr;
-    References references;
-    EXPECT_FALSE(m_openingReporter.Report(context, references));
-    EXPECT_EQ(qvtest::Warnings(), qvtest::Messages{L"pModelView为空"});
+    // Without a view, or a view of a document, there is no document to find the host in.
+    const drav::ModelView orphanView(drav::ModelViewType::Plan, Vector3d::Zero(), {0, 0, -1}, {0, 1, 0},
+                                     drav::ModelView::PLAN_DEPTH_RANGE);
+    const qv::QvDoor* placed = m_scene.AddDoor(wall, {3000, 0});
+    for (const drav::IModelView* view :
+         {static_cast<const drav::IModelView*>(nullptr), static_cast<const drav::IModelView*>(&orphanView)}) {
+        qvtest::ClearRecords();
+        qv::IReferenceReportContext context;
+        context.pElement = placed;
+        context.pModelView = view;
+        References references;
+        EXPECT_FALSE(m_openingReporter.Report(context, references));
+        EXPECT_TRUE(references.empty());
+        EXPECT_EQ(qvtest::Warnings(), qvtest::Messages{view == nullptr ? L"pModelView为空" : L"pDoc为空"});
+    }
+}
+
+// The host installs the factory; the selector then measures a window being placed to wall faces and corners.
+class InstalledArchitectureFactoryTest : public qvtest::WallScene {
+protected:
+    void TearDown() override {
+        qv::TemporaryDimensionReferenceStrategyManager::Get()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
+        qvtest::WallScene::TearDown();
+    }
+    // The origin of the closest reference from `point` along +X, of the kind asked; the request's earlier
+    // value when none is found.
+    Vector3d Closest(const Vector3d& point, Type kind) {
+        qv::TemporaryDimensionPointProxyDriveObject window(
+            drav::BuiltInCategoryUniIdentities::BICU_NEW_WINDOW);
+        qv::TemporaryDimensionReferenceSelector selector(m_scene.GetDocument(), &window);
+        selector.RefreshCandidates(m_scene.GetUiView());
+        qv::ReferenceSelectionRequest request;
+        request.pModelView = m_scene.GetModelView();
+        request.point = point;
+        request.direction = Vector3d::UnitX();
+        request.referenceStrategies = {{kind}};
+        request.opResult =
+            qv::TemporaryDimensionDirectionReference::Create(Coordinate3d({7, 7, 7}, {0, 0, 1}));
+        selector.SelectFromCandidates(request);
+        Coordinate3d frame;
+        request.opResult->GetReferenceCoordinate(frame, m_scene.GetModelView());
+        return frame.GetOrigin();
+    }
+};
+
+TEST_F(InstalledArchitectureFactoryTest, WallsAreMeasuredToTheirFacesAndCornersOnlyWithTheFactoryInstalled) {
+    // A wall across the X axis, its faces at x = 2900 and x = 3100, its corners at y = -1000 and y = 1000.
+    m_scene.AddWall({3000, -1000}, {3000, 1000});
+    // The default reporters answer every kind of a wall by its location.
+    EXPECT_TRUE(qvtest::SamePoint(Closest(Vector3d::Zero(), Type::WallFace), {3000, 0, 0}));
+    EXPECT_TRUE(qvtest::SamePoint(Closest({0, 1000, 0}, Type::WallCorner), {3000, 0, 0}));
+
+    qv::TemporaryDimensionReferenceStrategyManager::Get()->SetReferenceReporterFactory(
+        drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceReporterFactory>());
+    EXPECT_TRUE(qvtest::SamePoint(Closest(Vector3d::Zero(), Type::WallFace), {2900, 0, 0}));
+    EXPECT_TRUE(qvtest::SamePoint(Closest({0, 1000, 0}, Type::WallCorner), {2900, 1000, 0}));
+    EXPECT_TRUE(qvtest::Warnings().empty());
 }
 
 }  // namespace

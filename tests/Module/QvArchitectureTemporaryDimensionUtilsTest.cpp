@@ -232,6 +232,16 @@ TEST_F(WallCornerTest, ReportsWhatKeepsTheSearchFromItsEdges) {
          tJoined([&](drav::ElementJoin& join) { deleteElement(join); }),
          view,
          {L"pJoinAtMiddle is nullPtr"}},
+        // The cache takes only instances: a joined reference plane reaches it as none, and has no body.
+        {"a reference plane joined at the end",
+         wallWith([this](qv::Wall& wall) {
+             const drav::IElement* plane = m_scene.AddReferencePlane({6000, 0}, {6000, 3000});
+             const drav::ElementJoin* join = m_scene.GetDocument()->AddElement(
+                 drav::MakeOwner<drav::ElementJoin>(IdOf(wall), IdOf(*plane)));
+             wall.GeometryRepresentation().Joins().EndJoinIds().push_back(IdOf(*join));
+         }),
+         view,
+         {L"pInstance为空", L"opBrepBody为空", L"could not find proper point"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,6 +59,17 @@ OwnerPtr<drav::IGraphicsNodeReference> NodeReference(const drav::IElement* eleme
                                                 drav::GraphicsNodeReferenceType::Node);
 }
 
+// The element of a grip point made by hand.
+drav::IElement* ElementOf(drav::Document* document, const qv::TemporaryDimensionGripPoint* gripPoint) {
+    drav::IElement* found = nullptr;
+    document->ForEachElement([&](const drav::IElement* element) {
+        if (qv::TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(element) == gripPoint) {
+            found = document->GetElement(Id(element));
+        }
+    });
+    return found;
+}
+
 // Node ids: the curve that draws a grid line or a reference plane; a straight wall's body, its top face and
 // the face over its end.
 constexpr int kLineNodeId = 1;
@@ -78,6 +89,8 @@ protected:
         qvtest::RecordsClearedTest::TearDown();
     }
 
+    // Erases the reference relationship records of the document, as closing it does.
+    void ForgetRecords() const { drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument); }
     OwnerPtr<qv::TemporaryDimensionReference> RightSide(const drav::IElement* element) const {
         return qv::TemporaryDimensionPositioningReference::Create(
             element, qv::PositioningReferenceDirectionType::RightNormal, 0.5);
@@ -153,37 +166,6 @@ protected:
     TemporaryLengthDimension* m_pDimension = MakeDimension(m_pWall, m_pGrid);
 };
 
-TEST_F(GripPointTest, EachLengthDimensionHasATargetSideAndAnOtherSideGripPointElement) {
-    drav::IElement* target = nullptr;
-    drav::IElement* other = nullptr;
-    ASSERT_TRUE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(
-        m_pDocument, m_pDimension->GetDimensionId(), target, other));
-    const qv::TemporaryDimensionGripPoint* targetGrip =
-        qv::TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(target);
-    const qv::TemporaryDimensionGripPoint* otherGrip =
-        qv::TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(other);
-    ASSERT_NE(targetGrip, nullptr);
-    ASSERT_NE(otherGrip, nullptr);
-    EXPECT_EQ(targetGrip->GetGripPointType(), qv::TemporaryDimensionGripPointType::TargetSide);
-    EXPECT_EQ(otherGrip->GetGripPointType(), qv::TemporaryDimensionGripPointType::OtherSide);
-    EXPECT_EQ(otherGrip->GetTemporaryDimensionId(), m_pDimension->GetDimensionId());
-
-    // Nothing for what is no length dimension, or no longer one.
-    const ElementId dimensionId = m_pDimension->GetDimensionId();
-    const std::vector<std::pair<const drav::IDocument*, ElementId>> none{
-        {m_pDocument, Id(m_pWall)}, {m_pDocument, Id(target)}, {nullptr, dimensionId}};
-    for (const auto& [document, id] : none) {
-        EXPECT_FALSE(
-            qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(document, id, target, other));
-        EXPECT_EQ(target, nullptr);
-        EXPECT_EQ(other, nullptr);
-    }
-    std::wstring error;
-    ASSERT_TRUE(m_pDocument->DeleteElement(dimensionId, error));
-    EXPECT_FALSE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(m_pDocument, dimensionId,
-                                                                              target, other));
-}
-
 TEST_F(GripPointTest, PickTargetTakesCurvesAndFacesOnly) {
     OwnerPtr<drav::IPickTarget> target =
         TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickTarget();
@@ -254,12 +236,7 @@ TEST_F(GripPointTest, FilterRefusesWithAWarningWhatItCannotJudge) {
     const qv::TemporaryDimensionGripPoint* thirdKind = qv::TemporaryDimensionGripPoint::Create(
         m_pDocument, m_pDimension->GetDimensionId(), static_cast<qv::TemporaryDimensionGripPointType>(2));
     ASSERT_NE(thirdKind, nullptr);
-    ElementId thirdKindId;
-    m_pDocument->ForEachElement([&](const drav::IElement* element) {
-        if (qv::TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(element) == thirdKind) {
-            thirdKindId = Id(element);
-        }
-    });
+    const ElementId thirdKindId = Id(ElementOf(m_pDocument, thirdKind));
 
     struct Case {
         const char* name;
@@ -497,22 +474,11 @@ TEST_F(GripPointTest, CurveOfAPickedNodeFailsWithTheReason) {
 
 using Manager = qv::TemporaryDimensionReferenceRelationshipManager;
 
-// The element of a grip point made by hand.
-drav::IElement* ElementOf(drav::Document* document, const qv::TemporaryDimensionGripPoint* gripPoint) {
-    drav::IElement* found = nullptr;
-    document->ForEachElement([&](const drav::IElement* element) {
-        if (qv::TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(element) == gripPoint) {
-            found = document->GetElement(Id(element));
-        }
-    });
-    return found;
-}
-
 class GripPointUpdateTest : public GripPointTest {
 protected:
     // As a creator leaves a dimension it built: its references recorded as built.
     void RecordAsBuilt(const TemporaryLengthDimension* dimension) {
-        drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument);
+        ForgetRecords();
         Manager::Get()->AddOriginReferenceRelationship(dimension->GetTargetRef()->Clone(),
                                                        dimension->GetOtherRef()->Clone());
     }
@@ -712,7 +678,7 @@ TEST_F(GripPointTest, ARePickedSideIsKeptWhenTheElementIsSelectedAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument);
+        ForgetRecords();
         {
             const Selected wall(m_scene, m_pWall);
             TemporaryLengthDimension* dimension = wall.Along(Vector3d::UnitX());
@@ -741,7 +707,6 @@ TEST_F(GripPointTest, ARePickedSideIsKeptWhenTheElementIsSelectedAgain) {
 }
 
 TEST_F(GripPointTest, TheSideNotRePickedComesFromTheRecordWhenTheElementIsSelectedAgain) {
-    drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument);
     {
         const Selected wall(m_scene, m_pWall);
         TemporaryLengthDimension* dimension = wall.Along(Vector3d::UnitX());

@@ -12,6 +12,10 @@
 #include "Pick/Selection.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionHostTest.h"
+#include "QvTemporaryDimensionReferenceReporter.h"
+#include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
 #include "TemporaryDimension/TemporaryArc3PtsDimension.h"
 #include "TemporaryDimension/TemporaryArcDimension.h"
 #include "TemporaryDimension/TemporaryLengthDimension.h"
@@ -144,6 +148,52 @@ TEST_F(ManagerSelectionTest, DeletingTheSelectedElementDeletesItsDimensions) {
     EXPECT_TRUE(Shown().empty());
     for (const drav::ElementId& id : shown) {
         EXPECT_FALSE(InDocument(id));
+    }
+}
+
+TEST_F(ManagerSelectionTest, ASelectionWithoutDocumentViewOrBasicInformationIsReportedAndChangesNothing) {
+    m_scene.Select({m_pEastPlane});
+    const std::vector<drav::ElementId> shown = IdsOf(Shown());
+    qvtest::ClearRecords();
+    drav::UiDocumentViewManager* pViews = drav::UiDocumentViewManager::Instance();
+
+    pViews->SetCurrentUiView(nullptr);
+    m_scene.Select({m_pWestGrid});
+    pViews->SetCurrentUiDocument(m_scene.GetUiDocument());
+    m_scene.Select({m_pWestGrid});
+    pViews->SetCurrentUiView(m_scene.GetUiView());
+    m_scene.GetUiDocument()->SetDbDocumentAvailable(false);
+    m_scene.Select({m_pWestGrid});
+    m_scene.GetUiDocument()->SetDbDocumentAvailable(true);
+    qv::GridNew* pBare = m_scene.AddGrid({-3000, -4000}, {-3000, 4000});
+    pBare->RemoveBasicInformation();
+    m_scene.Select({pBare});
+
+    EXPECT_EQ(Warnings(), (Messages{L"pUiDoc为空", L"pUiView为空", L"pDoc为空", L"pBasicInfo为空"}));
+    EXPECT_EQ(IdsOf(Shown()), shown);
+}
+
+// Only a placement has points to pick: a selected element forced into a selecting status refuses, its
+// dimensions cleared first for the first point and kept for the others.
+TEST_F(ManagerSelectionTest, ASelectedElementInASelectingStatusRefusesTheMouseMove) {
+    struct Case {
+        DriveObjectStatus status;
+        bool dimensionsKept;
+    };
+    const Case cases[] = {{DriveObjectStatus::SelectingFirstPoint, false},
+                          {DriveObjectStatus::SelectingSecondPoint, true},
+                          {DriveObjectStatus::SelectingThirdPoint, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        m_scene.Select({m_pEastPlane});
+        const std::vector<drav::ElementId> shown = IdsOf(Shown());
+        m_manager.UpdateDriveObjectStatus(c.status);
+        qvtest::ClearRecords();
+
+        EXPECT_FALSE(m_manager.ProcessMouseMove(m_scene.GetUiView(), {1000, 1000, 0}, nullptr, nullptr));
+
+        EXPECT_EQ(Warnings(), (Messages{L"proxyDriveObject为空", L"状态更新失败"}));
+        EXPECT_EQ(IdsOf(Shown()), c.dimensionsKept ? shown : std::vector<drav::ElementId>{});
     }
 }
 
@@ -449,6 +499,100 @@ TEST_F(ManagerPlacementTest, SubscriptionsRefuseNullEventsAndHostHandlersAreList
     ASSERT_EQ(m_hostCalls.size(), 2u);
     EXPECT_EQ(m_hostCalls[0].handler, "first");
     EXPECT_EQ(m_hostCalls[1].handler, "second");
+}
+
+// The host's architecture strategies over two joined walls, a door in the south one, and two grid lines:
+// one west of the walls, one north of the south wall.
+class ManagerArchitectureTest : public qvtest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Strategies()->SetStrategyDispatcher(
+            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceStrategyDispatcher>());
+        Strategies()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceReporterFactory>());
+        m_scene.Join(m_pSouthWall, drav::JoinPosition::End, m_pEastWall, drav::JoinPosition::Start);
+        m_pDoor = m_scene.AddDoor(m_pSouthWall, {3000, 0});
+        ASSERT_NE(m_pDoor, nullptr);
+    }
+    void TearDown() override {
+        Strategies()->SetStrategyDispatcher(
+            drav::MakeOwner<qv::TemporaryDimensionReferenceStrategyDispatcher>());
+        Strategies()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
+        HostTest::TearDown();
+    }
+    drav::UiView* View() const { return m_scene.GetUiView(); }
+
+    qv::Wall* m_pSouthWall = m_scene.AddWall({0, 0}, {6000, 0});
+    qv::Wall* m_pEastWall = m_scene.AddWall({6000, 0}, {6000, 4000});
+    qv::GridNew* m_pWestGrid = m_scene.AddGrid({-1000, -3000}, {-1000, 6000});
+    qv::GridNew* m_pNorthGrid = m_scene.AddGrid({-3000, 3000}, {9000, 3000});
+    qv::QvDoor* m_pDoor = nullptr;
+};
+
+TEST_F(ManagerArchitectureTest, ASelectedWallShowsItsLengthAndAngleThenItsReferenceDimension) {
+    m_scene.Select({m_pSouthWall});
+
+    const std::vector<qv::TemporaryDimensionBase*> shown = Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(drav::QueryAs<qv::TemporaryLengthDimension>(shown[0]), nullptr);
+    EXPECT_EQ(shown[0]->GetDrivedType(), TemporaryDimensionDrivedType::Self);
+    // The angle to the joined wall counts among the reference dimensions.
+    EXPECT_NE(drav::QueryAs<qv::TemporaryArcDimension>(shown[1]), nullptr);
+    EXPECT_EQ(shown[2]->GetDrivedType(), TemporaryDimensionDrivedType::Reference);
+    EXPECT_EQ(ValuesOf(shown), (std::vector<double>{6000.0, 90.0, 3000.0}));
+    EXPECT_EQ(Warnings(), Messages{});
+}
+
+TEST_F(ManagerArchitectureTest, ASelectedDoorIsDimensionedToTheCornersOfItsWall) {
+    m_scene.Select({m_pDoor});
+
+    // From its edges, 450 either side of its centre, to the wall's end and to the inner corner of the join.
+    EXPECT_EQ(ValuesOf(Shown()), (std::vector<double>{2550.0, 2450.0}));
+    EXPECT_EQ(Warnings(), Messages{});
+}
+
+TEST_F(ManagerArchitectureTest, ADoorPlacedInAWallSnapsItsFirstDimensionAndTakesATypedValue) {
+    auto opDoor = drav::MakeOwner<qv::TemporaryDimensionPointProxyDriveObject>(
+        BuiltInCategoryUniIdentities::BICU_NEW_DOOR);
+    qv::TemporaryDimensionPointProxyDriveObject* pDoor = opDoor.get();
+    drav::ElementId wallId;
+    m_pSouthWall->GetElementId(wallId);
+    pDoor->SetIsOnHost(true);
+    pDoor->SetHostId(wallId);
+    pDoor->SetObjectDir(Vector3d::UnitX());
+    pDoor->SetWidth(900.0);
+    pDoor->SetOpenDirection(Vector3d::UnitY());
+    ASSERT_TRUE(m_manager.Init(View(), std::move(opDoor)));
+    m_manager.UpdateDriveObjectStatus(DriveObjectStatus::SelectingFirstPoint);
+
+    // On the wall's exterior face: only the first dimension, from the door's west edge, is snapped.
+    Vector3d out;
+    EXPECT_TRUE(m_manager.ProcessMouseMove(View(), {2012, 100, 0}, nullptr, &out));
+    EXPECT_TRUE(SamePoint(out, {2000, 100, 0}));
+    EXPECT_EQ(ValuesOf(Shown()), (std::vector<double>{1550.0, 3450.0}));
+
+    Editor()->TypeValue(Shown()[0]->GetDimensionId(), 1000.0, 1);
+
+    // The door's west edge, 450 behind its point, stands 1000 from the wall's end.
+    EXPECT_TRUE(SamePoints(PointsOf(*pDoor), {{1450, 100, 0}}));
+    ASSERT_EQ(m_hostCalls.size(), 2u);
+    EXPECT_EQ(m_hostCalls[0].pDriveObject, pDoor);
+    EXPECT_EQ(Warnings(), Messages{});
+}
+
+TEST_F(ManagerArchitectureTest, AWallPlacedFromAnotherWallIsDimensionedAlongIt) {
+    Place<qv::TemporaryDimensionLinearProxyDriveObject>(BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL);
+    const Vector3d cursor(6000, 1234, 0);
+    drav::OwnerPtr<drav::ISnap> opSnap = m_scene.MakeSnap(4, cursor, m_pEastWall, cursor);
+
+    Vector3d out;
+    EXPECT_TRUE(m_manager.ProcessMouseMove(View(), cursor, opSnap.get(), &out));
+
+    EXPECT_TRUE(SamePoint(out, {6000, 1250, 0}));
+    EXPECT_EQ(ValuesOf(Shown()), std::vector<double>{1250.0});
+    EXPECT_EQ(Warnings(), Messages{});
 }
 
 }  // namespace

@@ -365,6 +365,11 @@ TEST_F(ValueEditingTest, ADeactivatedViewEndsTheEditAndCutsTheEditorOffWhateverT
         EXPECT_TRUE(m_manager.ProcessKeyEvent(View(), 0x31));
         EXPECT_EQ(pEditor->GetEdits().size(), 2u);
     }
+    // The next Init makes an editor that is heard again.
+    Place<qv::TemporaryDimensionPointProxyDriveObject>(BuiltInCategoryUniIdentities::BICU_POINT_FAMILY);
+    ASSERT_TRUE(m_manager.ProcessMouseMove(View(), {510, 2340, 0}, nullptr, nullptr));
+    Editor()->TypeValue(Shown()[0]->GetDimensionId(), 800.0, ENTRY_FINISHED);
+    EXPECT_EQ(EventsOf(m_hostCalls), (std::vector<std::string>{"first finished", "second finished"}));
     EXPECT_EQ(Warnings(), Messages{});
 }
 

@@ -95,12 +95,11 @@ bool TemporaryDimensionGraphicsNodeReference::GetReferenceCoordinate(
     }
     drav::RuntimeId documentId = drav::InvalidRuntimeId;
     document->GetRuntimeId(documentId);
-    if (m_placedDocumentId == drav::InvalidRuntimeId) {
-        m_placedDocumentId = documentId;
+    if (m_documentId == drav::InvalidRuntimeId) {
+        m_documentId = documentId;
     }
-    const drav::IElement* element = m_documentId == drav::InvalidRuntimeId || documentId == m_documentId
-                                        ? document->GetElement(GetReferencedElementId())
-                                        : nullptr;
+    const drav::IElement* element =
+        documentId == m_documentId ? document->GetElement(GetReferencedElementId()) : nullptr;
     if (element == nullptr) {
         return false;
     }
@@ -163,8 +162,7 @@ drav::OwnerPtr<TemporaryDimensionReference> TemporaryDimensionGraphicsNodeRefere
     drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> clone(
         new TemporaryDimensionGraphicsNodeReference(m_opNodeReference->Clone()));
     clone->SetTemporaryDimensionId(GetTemporaryDimensionId());
-    // A copy kept for later belongs to the document the original was placed in, if it belongs to none.
-    clone->m_documentId = m_documentId != drav::InvalidRuntimeId ? m_documentId : m_placedDocumentId;
+    clone->m_documentId = m_documentId;
     return clone;
 }
 

@@ -13,9 +13,9 @@ namespace qv {
 // seen edge-on (perpendicular to the view's work plane). The node is found afresh at every call, by the
 // element and node ids, in the view's document; when the element's graphics were rebuilt with new node ids,
 // the id is followed through the element's history (a node split into several, or removed, has no place).
-// A reference made for a document belongs to it, and so do its clones: in a view of another document the same
-// ids name something else, so there it has no place. A reference made without a document is placed in any
-// document's view; its clones belong to the document it was first placed in.
+// The ids belong to the document the reference was made for, or else to the document of the first view it
+// is placed in, and its clones keep that document: in a view of another document the same ids name
+// something else, so there it has no place.
 // The frame's origin is the middle of the segment on the work plane; Z is in the view plane, across the
 // segment: the face's normal for a face, n × the segment's direction for a curve (n the view normal).
 class TemporaryDimensionGraphicsNodeReference final : public TemporaryDimensionReference {
@@ -39,10 +39,9 @@ private:
         drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference);
 
     drav::OwnerPtr<drav::IGraphicsNodeReference> m_opNodeReference;
-    // The document the ids belong to; InvalidRuntimeId for a reference placed in any document's view.
-    drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
-    // The document of the first view the reference was placed in; InvalidRuntimeId before.
-    mutable drav::RuntimeId m_placedDocumentId = drav::InvalidRuntimeId;
+    // The document the ids belong to; none until the reference is first placed in a view, unless it was made
+    // for one.
+    mutable drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
 };
 
 }  // namespace qv

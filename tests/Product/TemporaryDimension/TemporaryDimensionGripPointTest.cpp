@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "DBInteraction/TemporaryDimensionUtils.h"
@@ -60,6 +61,30 @@ TEST_F(TemporaryDimensionGripPointTest, GripPointsAreElementsForBothSidesOfTheir
     }
     EXPECT_EQ(m_gripPoints[0]->GetTemporaryDimensionReference(), m_pDimension->GetTargetRef());
     EXPECT_EQ(m_gripPoints[1]->GetTemporaryDimensionReference(), m_pDimension->GetOtherRef());
+}
+
+TEST_F(TemporaryDimensionGripPointTest, ADimensionGivesItsGripPointElementsByTheirSide) {
+    drav::IElement* target = nullptr;
+    drav::IElement* other = nullptr;
+    const drav::ElementId dimensionId = m_pDimension->GetDimensionId();
+    ASSERT_TRUE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(m_pDocument, dimensionId, target,
+                                                                             other));
+    EXPECT_EQ(target, m_gripElements[0]);
+    EXPECT_EQ(other, m_gripElements[1]);
+
+    // Nothing for what is no length dimension, or no longer one.
+    const std::vector<std::pair<const drav::IDocument*, drav::ElementId>> none{
+        {m_pDocument, Id(*m_pGrid)}, {m_pDocument, Id(*m_gripElements[0])}, {nullptr, dimensionId}};
+    for (const auto& [document, id] : none) {
+        EXPECT_FALSE(
+            qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(document, id, target, other));
+        EXPECT_EQ(target, nullptr);
+        EXPECT_EQ(other, nullptr);
+    }
+    std::wstring error;
+    ASSERT_TRUE(m_pDocument->DeleteElement(dimensionId, error));
+    EXPECT_FALSE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(m_pDocument, dimensionId,
+                                                                              target, other));
 }
 
 TEST_F(TemporaryDimensionGripPointTest, GripPointReadsTheReferenceHeldByItsDimensionNow) {

@@ -178,8 +178,8 @@ bool ApplyReferenceRelationship(ReferencePtr& opSelf, ReferencePtr& opOther, boo
         return false;
     }
     const bool isModified = pRelationshipManager->GetModifiedRlationship(opSelf, opOther, isSingleSide);
-    ReferencePtr opSelfClone = opSelf->Clone();
-    ReferencePtr opOtherClone = opOther->Clone();
+    ReferencePtr opSelfClone = opSelf ? opSelf->Clone() : ReferencePtr();
+    ReferencePtr opOtherClone = opOther ? opOther->Clone() : ReferencePtr();
     if (!opSelfClone || !opOtherClone) {
         QV_DEBUG_WARN_IN(function, L"没有转换成功啊");
         return false;
@@ -630,6 +630,37 @@ ITemporaryDimensionProxyDriveObject* AsSnapProxy(ITemporaryDimensionDriveObject*
     return pProxy != nullptr && pProxy->IsUseSnapCreateDimension() ? pProxy : nullptr;
 }
 
+// The side of a line's length dimension that its text stands on: away from the angle's arc; without an
+// angle, the side that the line's sense along a view axis gives (Y tried first), the library's default
+// for any other line.
+TemporaryLengthDimensionTextSideType GetLinearTextSide(const drav::IModelView* modelView,
+                                                       const drav::Vector3d& lineDir,
+                                                       const drav::Vector3d& start,
+                                                       const TemporaryArcDimension* angleDimension) {
+    const auto isPositive = [](double value) {
+        return drav::MathUtils::IsGreaterThan(value, 0.0, drav::Constants::DOUBLE_EPS);
+    };
+    if (angleDimension != nullptr) {
+        drav::Coordinate3d angleFrame;
+        angleDimension->GetCoordinate(angleFrame);
+        const drav::Vector3d towardsAngle = (angleFrame.GetOrigin() - start).GetNormalized();
+        return isPositive(lineDir.Cross(towardsAngle).Dot(angleFrame.GetZ()))
+                   ? TemporaryLengthDimensionTextSideType::NormalSide
+                   : TemporaryLengthDimensionTextSideType::OppositeSide;
+    }
+    drav::Vector3d xAxis;
+    drav::Vector3d yAxis;
+    modelView->GetViewXAxis(xAxis);
+    modelView->GetViewYAxis(yAxis);
+    for (const drav::Vector3d& axis : {yAxis, xAxis}) {
+        if (drav::Vector3dUtils::IsParallel(lineDir, axis, drav::Constants::DOUBLE_EPS)) {
+            return isPositive(lineDir.Dot(axis)) ? TemporaryLengthDimensionTextSideType::OppositeSide
+                                                 : TemporaryLengthDimensionTextSideType::NormalSide;
+        }
+    }
+    return TemporaryLengthDimensionTextSideType::Default;
+}
+
 // Marks a self dimension as the element's own.
 void SetElementSelfDimension(TemporaryDimensionBase* dimension, const drav::ElementId& elementId) {
     dimension->SetTargetElementId(elementId);
@@ -677,31 +708,7 @@ bool ITemporaryDimensionCreator::CreateSelfDimensionAsLinear(
     TemporaryArcDimension* pAngleDimension =
         TemporaryDimensionCreatorUtils::CreateArcDimensionForLinear(view, driveObject, lineDir);
     if (pLengthDimension != nullptr) {
-        TemporaryLengthDimensionTextSideType textSide = TemporaryLengthDimensionTextSideType::Default;
-        drav::Vector3d xAxis;
-        drav::Vector3d yAxis;
-        pModelView->GetViewXAxis(xAxis);
-        pModelView->GetViewYAxis(yAxis);
-        // The text keeps clear of the angle's arc; without one it stands on the side a view axis gives.
-        const auto sideBy = [](double along) {
-            return drav::MathUtils::IsGreaterThan(along, 0.0, drav::Constants::DOUBLE_EPS)
-                       ? TemporaryLengthDimensionTextSideType::OppositeSide
-                       : TemporaryLengthDimensionTextSideType::NormalSide;
-        };
-        if (pAngleDimension != nullptr) {
-            drav::Coordinate3d angleFrame;
-            pAngleDimension->GetCoordinate(angleFrame);
-            const drav::Vector3d towardsAngle = (angleFrame.GetOrigin() - start).GetNormalized();
-            textSide = drav::MathUtils::IsGreaterThan(lineDir.Cross(towardsAngle).Dot(angleFrame.GetZ()), 0.0,
-                                                      drav::Constants::DOUBLE_EPS)
-                           ? TemporaryLengthDimensionTextSideType::NormalSide
-                           : TemporaryLengthDimensionTextSideType::OppositeSide;
-        } else if (drav::Vector3dUtils::IsParallel(lineDir, yAxis, drav::Constants::DOUBLE_EPS)) {
-            textSide = sideBy(lineDir.Dot(yAxis));
-        } else if (drav::Vector3dUtils::IsParallel(lineDir, xAxis, drav::Constants::DOUBLE_EPS)) {
-            textSide = sideBy(lineDir.Dot(xAxis));
-        }
-        pLengthDimension->SetTextSideType(textSide);
+        pLengthDimension->SetTextSideType(GetLinearTextSide(pModelView, lineDir, start, pAngleDimension));
     }
     driveObject->AddTemporaryDimension(pLengthDimension);
     driveObject->AddTemporaryDimension(pAngleDimension);

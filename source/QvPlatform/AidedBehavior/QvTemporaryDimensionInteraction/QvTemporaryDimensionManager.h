@@ -109,9 +109,9 @@ public:
     TemporaryDimensionManager(const TemporaryDimensionManager&) = delete;
     TemporaryDimensionManager& operator=(const TemporaryDimensionManager&) = delete;
 
-    // Binds the view and the drive object (owned from the call on, released on every failure before the
-    // old one is cleared) and builds the selector, the creator and, when an editor creator is installed, a
-    // new value editor.
+    // Binds the view and the drive object and builds the selector, the creator and, when an editor creator
+    // is installed, a new value editor. The drive object is owned from the call on: a failure before the old
+    // one is cleared releases it, a later one keeps what was reached.
     bool Init(drav::IUiView* pUiView, drav::OwnerPtr<ITemporaryDimensionDriveObject> opDriveObject);
     // Replaces the drive object, keeping the view and the value editor; an empty one changes nothing.
     void Reset(drav::OwnerPtr<ITemporaryDimensionDriveObject> opDriveObject);
@@ -185,7 +185,7 @@ private:
     drav::OwnerPtr<TemporaryDimensionSelectionChangeEventHandler> m_opSelectionChangeEventHandler;
     drav::OwnerPtr<TemporaryDimensionUiViewEventHandler> m_opUiViewEventHandler;
     std::vector<ITemporaryDimensionEventHandler*> m_dimensionEventHandlers;
-    // Counts the drive objects the manager has held.
+    // Changes whenever the drive object does.
     std::uint64_t m_driveObjectSerial = 0;
 };
 

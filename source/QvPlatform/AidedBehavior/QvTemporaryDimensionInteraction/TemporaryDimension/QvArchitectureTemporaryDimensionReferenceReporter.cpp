@@ -1,5 +1,6 @@
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 
+#include <string>
 #include <utility>
 
 #include "DBInteraction/TemporaryDimensionUtils.h"
@@ -135,8 +136,7 @@ void GetCornerPoints(const drav::IModelView* modelView, const drav::IInstance* i
     }
 }
 
-// Doors and windows that open to the host's interior (open-side values 2 and 3) are measured from the
-// interior pair of corners; everything else from the exterior pair.
+// Open-side values 2 and 3 take the second pair of corners; every other value the first.
 int GetOpenCornerIndex(const drav::IInstance* instance) {
     if (instance == nullptr) {
         QV_DEBUG_WARN(L"pInstance为空");

@@ -227,8 +227,8 @@ bool ArchitectureTemporaryDimensionUtils::FindWallCornerPoint(const drav::IModel
             drav::QueryAs<drav::IElementJoin>(ElementUtils::GetElement(pDoc, startJoinId));
         const drav::IElementJoin* pEndJoin =
             drav::QueryAs<drav::IElementJoin>(ElementUtils::GetElement(pDoc, endJoinId));
-        for (const drav::IElementJoin* pEndJoinAt : {pStartJoin, pEndJoin}) {
-            if (pEndJoinAt != nullptr && !searchElement(GetOtherJoinedElementId(*pEndJoinAt, wallId))) {
+        for (const drav::IElementJoin* pJoinAtEnd : {pStartJoin, pEndJoin}) {
+            if (pJoinAtEnd != nullptr && !searchElement(GetOtherJoinedElementId(*pJoinAtEnd, wallId))) {
                 return false;
             }
         }
