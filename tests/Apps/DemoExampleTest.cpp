@@ -13,29 +13,6 @@ namespace demo::test {
 
 namespace {
 
-// A bundled example run into a scratch folder, with the summary it wrote.
-class ExampleRun {
-public:
-    explicit ExampleRun(const std::string& name) {
-        const std::filesystem::path example = ExampleFolder(name);
-        m_pictures = m_folder.GetPath() / "pictures";
-        m_run = RunDemo(example / "plan.json", example / "script.json", m_pictures);
-        std::ifstream summary(m_pictures / "summary.json");
-        m_summary = nlohmann::json::parse(summary, nullptr, false);
-    }
-
-    const DemoRun& GetRun() const { return m_run; }
-    const nlohmann::json& Step(std::size_t index) const { return m_summary["steps"].at(index); }
-    std::size_t StepCount() const { return m_summary["steps"].size(); }
-    const std::filesystem::path& GetPictures() const { return m_pictures; }
-
-private:
-    ScratchFolder m_folder;
-    std::filesystem::path m_pictures;
-    DemoRun m_run;
-    nlohmann::json m_summary;
-};
-
 double Value(const nlohmann::json& step, std::size_t dimension) {
     return step["dimensions"].at(dimension)["value"].get<double>();
 }
@@ -60,7 +37,7 @@ constexpr double PI = 3.14159265358979323846;
 class DemoExampleTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(DemoExampleTest, RunsThroughWithAPicturePerStep) {
-    const ExampleRun example(GetParam());
+    const SummarizedRun example(GetParam());
     ASSERT_EQ(example.GetRun().exitCode, 0) << example.GetRun().err;
     EXPECT_EQ(example.GetRun().err, "");
     ASSERT_GT(example.StepCount(), 1u);
@@ -84,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoExampleTest,
 // The door sits between the ends of its wall, which stand on grids A and B: selected, it shows its
 // distances to them; a distance typed into the first moves the door along the wall until it measures that.
 TEST(DemoDoorExampleTest, TypedDistanceToTheGridMovesTheDoor) {
-    const ExampleRun example("door-to-grid");
+    const SummarizedRun example("door-to-grid");
     ASSERT_EQ(example.GetRun().exitCode, 0) << example.GetRun().err;
     ASSERT_EQ(example.StepCount(), 5u);
 
@@ -117,7 +94,7 @@ TEST(DemoDoorExampleTest, TypedDistanceToTheGridMovesTheDoor) {
 // The first point snapped onto grid A is rounded by the increment snap to 1250 from grid 1 and handed
 // back; the typed length and then the typed angle move the second point.
 TEST(DemoLineExampleTest, IncrementSnapThenTypedLengthAndAngle) {
-    const ExampleRun example("line-with-increment-snap");
+    const SummarizedRun example("line-with-increment-snap");
     ASSERT_EQ(example.GetRun().exitCode, 0) << example.GetRun().err;
     ASSERT_EQ(example.StepCount(), 8u);
 
@@ -144,7 +121,7 @@ TEST(DemoLineExampleTest, IncrementSnapThenTypedLengthAndAngle) {
 // A radius below half the chord is refused with the user notification, and nothing moves; a valid one
 // moves the point on the arc to the middle of the new arc.
 TEST(DemoArcExampleTest, TooSmallRadiusIsNotifiedThenAValidOneMovesThePointOnTheArc) {
-    const ExampleRun example("arc-by-three-points");
+    const SummarizedRun example("arc-by-three-points");
     ASSERT_EQ(example.GetRun().exitCode, 0) << example.GetRun().err;
     ASSERT_EQ(example.StepCount(), 10u);
 
@@ -160,6 +137,31 @@ TEST(DemoArcExampleTest, TooSmallRadiusIsNotifiedThenAValidOneMovesThePointOnThe
     ASSERT_EQ(valid["pendingPoints"].size(), 3u);
     // From (1000, 0) to (5000, 0) with radius 2500 the arc rises 2500 - 1500 at its middle.
     EXPECT_NEAR(Distance(valid["pendingPoints"][2], nlohmann::json::array({3000.0, 1000.0})), 0.0, TOLERANCE);
+}
+
+// The actions the examples leave out reach the module too: a grip dragged onto a reference plane re-attaches
+// the wall's length there, a letter key is left to the host while a digit opens the editor, and deleting the
+// selected wall takes its dimensions away.
+TEST(DemoHostActionTest, GripDragKeysAndDeletionReachTheModule) {
+    const ScratchFolder input;
+    const SummarizedRun demo(input.Write("plan.json", R"({
+        "walls": [{"name": "S", "start": [0, 0], "end": [6000, 0]}],
+        "referencePlanes": [{"name": "RP", "start": [4500, -1000], "end": [4500, 1000]}]})"),
+                             input.Write("script.json", R"({"actions": [
+        {"action": "select", "elements": ["S"]},
+        {"action": "drag-grip", "dimension": 0, "grip": 1, "onto": "RP"},
+        {"action": "key", "key": "Q"},
+        {"action": "key", "key": "4"},
+        {"action": "delete", "element": "S"}]})"));
+    ASSERT_EQ(demo.GetRun().exitCode, 0) << demo.GetRun().err;
+    ASSERT_EQ(demo.StepCount(), 6u);
+
+    EXPECT_NEAR(Value(demo.Step(1), 0), 6000.0, TOLERANCE);
+    EXPECT_NEAR(Value(demo.Step(2), 0), 1500.0, TOLERANCE);
+    EXPECT_TRUE(HasNote(demo.Step(2), "the dimension now ends on RP"));
+    EXPECT_TRUE(HasNote(demo.Step(3), "the key is no digit: the module leaves it to the host"));
+    EXPECT_TRUE(HasNote(demo.Step(4), "the key opened the value editor"));
+    EXPECT_TRUE(demo.Step(5)["dimensions"].empty());
 }
 
 }  // namespace

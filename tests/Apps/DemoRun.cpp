@@ -76,6 +76,15 @@ DemoRun RunDemo(const std::filesystem::path& plan, const std::filesystem::path& 
     return run;
 }
 
+SummarizedRun::SummarizedRun(const std::filesystem::path& plan, const std::filesystem::path& script)
+    : m_pictures(m_folder.GetPath() / "pictures"), m_run(RunDemo(plan, script, m_pictures)) {
+    std::ifstream summary(m_pictures / "summary.json");
+    m_summary = nlohmann::json::parse(summary, nullptr, false);
+}
+
+SummarizedRun::SummarizedRun(const std::string& example)
+    : SummarizedRun(ExampleFolder(example) / "plan.json", ExampleFolder(example) / "script.json") {}
+
 std::filesystem::path ExampleFolder(const std::string& name) {
     return std::filesystem::path(QV_DEMO_EXAMPLES) / name;
 }

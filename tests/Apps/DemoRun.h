@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace demo::test {
 
@@ -30,6 +33,25 @@ struct DemoRun {
 // Runs the demo program on the files, its output going into `outputFolder`.
 DemoRun RunDemo(const std::filesystem::path& plan, const std::filesystem::path& script,
                 const std::filesystem::path& outputFolder);
+
+// A run of the program into a scratch folder, with the summary it wrote.
+class SummarizedRun {
+public:
+    SummarizedRun(const std::filesystem::path& plan, const std::filesystem::path& script);
+    // A bundled example.
+    explicit SummarizedRun(const std::string& example);
+
+    const DemoRun& GetRun() const { return m_run; }
+    const std::filesystem::path& GetPictures() const { return m_pictures; }
+    std::size_t StepCount() const { return m_summary["steps"].size(); }
+    const nlohmann::json& Step(std::size_t index) const { return m_summary["steps"].at(index); }
+
+private:
+    ScratchFolder m_folder;
+    std::filesystem::path m_pictures;
+    DemoRun m_run;
+    nlohmann::json m_summary;
+};
 
 // The folder of a bundled example.
 std::filesystem::path ExampleFolder(const std::string& name);
