@@ -35,10 +35,6 @@ namespace demo {
 
 namespace {
 
-drav::Vector3d AtLevel(const drav::Vector2d& point, const PlacedPlan& plan) {
-    return {point.X(), point.Y(), plan.GetPlan().view.levelElevation};
-}
-
 // The input point a perpendicular snap starts from: the point picked before the one now moving.
 std::optional<drav::Vector3d> PreviousInputPoint(const qv::ITemporaryDimensionDriveObject* driveObject) {
     const auto* proxy = drav::QueryAs<qv::ITemporaryDimensionProxyDriveObject>(driveObject);
@@ -233,7 +229,7 @@ void DemoHost::Perform(const StatusAction& status, StepRecord& record) {
 }
 
 void DemoHost::Perform(const MoveAction& move, StepRecord& record) {
-    drav::Vector3d position = AtLevel(move.to, m_plan);
+    drav::Vector3d position = qv::PlanCurveUtils::AtHeight(move.to, m_plan.GetPlan().view.levelElevation);
     drav::OwnerPtr<drav::ISnap> snap;
     if (move.snap) {
         const drav::IElement* element = m_plan.Find(move.snap->element);
@@ -266,7 +262,7 @@ void DemoHost::Perform(const MoveAction& move, StepRecord& record) {
 void DemoHost::Perform(const ClickAction& click, StepRecord& record) {
     drav::Vector3d position;
     if (click.at) {
-        position = AtLevel(*click.at, m_plan);
+        position = qv::PlanCurveUtils::AtHeight(*click.at, m_plan.GetPlan().view.levelElevation);
     } else if (const qv::TemporaryDimensionBase* dimension =
                    FindEditableDimension(*click.dimension, record)) {
         // The middle of the value's text box: one text height off the frame's origin.

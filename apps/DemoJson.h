@@ -31,7 +31,6 @@ public:
     // The file's top-level object; an InputError for a file that cannot be read or is no JSON object.
     static nlohmann::json ParseFile(const std::string& file);
 
-    const std::string& GetFile() const { return m_file; }
     const std::string& GetWhere() const { return m_where; }
     bool Has(const std::string& key) const { return m_value->is_object() && m_value->contains(key); }
     // Whether the member is there and holds a number (of any kind).

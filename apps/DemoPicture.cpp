@@ -210,7 +210,9 @@ std::string CurvePath(const Screen& screen, const drav::IElement& element, drav:
     const drav::ICurve3d& curve = *curves.front()->GetGeometryCurve();
     drav::Vector3d next;
     curve.GetStartPoint(start);
-    curve.GetPoint(curve.GetStartParameter() + 1.0, next);
+    // Parameters are lengths on lines and angles on arcs: a thousandth of the range is a step along either.
+    curve.GetPoint(curve.GetStartParameter() + (curve.GetEndParameter() - curve.GetStartParameter()) * 1e-3,
+                   next);
     direction = (next - start).GetNormalized();
     return "M " + screen.At(start) + CurveTo(screen, curve, false);
 }
@@ -235,8 +237,9 @@ public:
             DrawDimension(dimension);
         }
         DrawCursor();
-        m_svg << "<text x=\"8\" y=\"20\" font-size=\"14\" fill=\"#000000\">" << Escaped(m_state.caption)
-              << "</text>\n</svg>\n";
+        m_svg << "<text x=\"8\" y=\"20\" font-size=\"14\" fill=\"#000000\" stroke=\"#ffffff\" "
+                 "stroke-width=\"4\" paint-order=\"stroke\">"
+              << Escaped(m_state.caption) << "</text>\n</svg>\n";
         return m_svg.str();
     }
 
