@@ -1,6 +1,7 @@
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -215,22 +216,34 @@ const drav::IModelView* GetModelViewByRelation(const TemporaryDimensionReference
     return pModelView;
 }
 
-bool IsElementDeleted(const TemporaryDimensionReferenceRelation& relation) {
-    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
+// Whether the element of `reference`, one of the record's, is gone from the record's document; unknown once
+// the document is closed or without the reference (reported as `missingReference`), both reported as
+// failures of `function`.
+std::optional<bool> IsReferencedElementGone(const TemporaryDimensionReferenceRelation& relation,
+                                            const TemporaryDimensionReference* reference,
+                                            const wchar_t* missingReference, const std::string& function) {
+    const drav::IDocument* pDoc = GetRelationDocument(relation, function);
     if (pDoc == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    const TemporaryDimensionReference* pTargetRef = relation.GetOriginSelfRef();
-    if (pTargetRef == nullptr) {
-        QV_DEBUG_WARN(L"pTargetRef为空");
-        return false;
+    if (reference == nullptr) {
+        QV_DEBUG_WARN_IN(function, missingReference);
+        return std::nullopt;
     }
-    if (pDoc->GetElement(pTargetRef->GetReferencedElementId()) == nullptr) {
-        return true;
+    return pDoc->GetElement(reference->GetReferencedElementId()) == nullptr;
+}
+
+bool IsElementDeleted(const TemporaryDimensionReferenceRelation& relation) {
+    const std::string function = QV_FUNCTION_NAME;
+    const std::optional<bool> isTargetGone =
+        IsReferencedElementGone(relation, relation.GetOriginSelfRef(), L"pTargetRef为空", function);
+    if (!isTargetGone.has_value() || *isTargetGone) {
+        return isTargetGone.value_or(false);
     }
+    // The document is open here, so a modified other reference is always told.
     const TemporaryDimensionReference* pModifiedOtherRef = relation.GetModifiedOtherRef();
     return pModifiedOtherRef != nullptr &&
-           pDoc->GetElement(pModifiedOtherRef->GetReferencedElementId()) == nullptr;
+           IsReferencedElementGone(relation, pModifiedOtherRef, L"", function).value_or(false);
 }
 
 bool IsElementRotate(const TemporaryDimensionReferenceRelation& relation) {
@@ -304,16 +317,8 @@ bool IsOriginSameAsModified(const TemporaryDimensionReferenceRelation& relation)
 }
 
 bool IsOriginRefDeleted(const TemporaryDimensionReferenceRelation& relation) {
-    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
-    if (pDoc == nullptr) {
-        return false;
-    }
-    const TemporaryDimensionReference* pOtherRef = relation.GetOriginOtherRef();
-    if (pOtherRef == nullptr) {
-        QV_DEBUG_WARN(L"pOtherRef为空");
-        return false;
-    }
-    return pDoc->GetElement(pOtherRef->GetReferencedElementId()) == nullptr;
+    return IsReferencedElementGone(relation, relation.GetOriginOtherRef(), L"pOtherRef为空", QV_FUNCTION_NAME)
+        .value_or(false);
 }
 
 // What a record is found by: the current view's document and the view, the target reference's element,
