@@ -47,15 +47,6 @@ protected:
         return listed;
     }
 
-    drav::Coordinate3d FrameOf(const qv::TemporaryDimensionReference* reference) const {
-        drav::Coordinate3d frame;
-        EXPECT_NE(reference, nullptr);
-        if (reference != nullptr) {
-            reference->GetReferenceCoordinate(frame, m_scene.GetModelView());
-        }
-        return frame;
-    }
-
     static constexpr drav::Vector3d N = drav::Vector3d::UnitZ();
 
     qv::SceneBuilder m_scene;

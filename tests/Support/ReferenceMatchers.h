@@ -4,6 +4,7 @@
 
 #include "GeometryMatchers.h"
 #include "Math/Coordinate3d.h"
+#include "Model/ModelView.h"
 #include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
 #include "TemporaryDimension/TemporaryDimensionProxyReference.h"
 
@@ -43,6 +44,17 @@ inline ::testing::AssertionResult IsPositioningReference(const qv::TemporaryDime
                << "factor " << pPositioning->GetReferenceFactor() << "; expected " << factor;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The reference's frame in the view; a null reference, or one the view cannot place, fails the test.
+inline drav::Coordinate3d FrameOf(const qv::TemporaryDimensionReference* reference,
+                                  const drav::IModelView* view) {
+    drav::Coordinate3d frame;
+    EXPECT_NE(reference, nullptr);
+    if (reference != nullptr) {
+        EXPECT_TRUE(reference->GetReferenceCoordinate(frame, view));
+    }
+    return frame;
 }
 
 }  // namespace qvtest
