@@ -7,6 +7,7 @@
 #include "ModelBase/CategoryUniIdentities.h"
 #include "ModelBase/TirnModelViewUtil.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 
 namespace qv {
 

@@ -14,6 +14,7 @@
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionReferenceReports.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 #include "Structure/ElementUtils.h"
 #include "Structure/WallOpenings.h"
 #include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"

@@ -2,6 +2,7 @@
 
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 
 namespace qv {
 
