@@ -1,14 +1,12 @@
 # Checks the module's shared library: every symbol it defines in its dynamic symbol table belongs to a class
-# its headers mark with the export macro (members, typeinfo, vtables, thunks, local statics) or is the
-# typeinfo of a type it shares with the libraries below (one identity per process), the manager a host
-# starts from is there, and the platform and product come from their own shared libraries, not from copies
-# inside. A marked class defined wholly in its header (an interface the host implements) has nothing to
-# export.
-#   cmake -DLIBRARY=<.so> "-DLINKED_LIBRARIES=<.so>;<.so>" -DNM=<nm> -DOBJDUMP=<objdump>
-#         -DHEADER_DIR=<module sources> -P CheckExportedSymbols.cmake
+# its headers mark with the export macro (members, typeinfo, vtables, thunks, local statics), the manager a
+# host starts from is there, and the platform and product come from their own shared libraries, not from
+# copies inside. A marked class defined wholly in its header (an interface the host implements) has nothing
+# to export.
+#   cmake -DLIBRARY=<.so> -DNM=<nm> -DOBJDUMP=<objdump> -DHEADER_DIR=<module sources> -P CheckExportedSymbols.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable IN ITEMS LIBRARY LINKED_LIBRARIES NM OBJDUMP HEADER_DIR)
+foreach(variable IN ITEMS LIBRARY NM OBJDUMP HEADER_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
     endif()
@@ -32,35 +30,22 @@ list(JOIN exported_classes "|" class_alternatives)
 set(owned_symbol
     "^(typeinfo for |typeinfo name for |vtable for |VTT for |guard variable for |non-virtual thunk to |virtual thunk to )?qv::(${class_alternatives})(::| |$)")
 
-# The demangled names of the symbols the library defines in its dynamic symbol table.
-function(read_defined_symbols library out)
-    execute_process(COMMAND "${NM}" -D --defined-only -C "${library}" OUTPUT_VARIABLE table
-                    RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${NM} failed on ${library}")
-    endif()
-    # One "<address> <type> <name>" a line; names may hold ';', which a CMake list would split.
-    string(REPLACE ";" "<semicolon>" table "${table}")
-    string(REGEX REPLACE "(^|\n)[0-9a-fA-F]* *[A-Za-z] " "\\1" table "${table}")
-    string(REPLACE "\n" ";" symbols "${table}")
-    list(FILTER symbols EXCLUDE REGEX "^$")
-    set(${out} "${symbols}" PARENT_SCOPE)
-endfunction()
-
-read_defined_symbols("${LIBRARY}" symbols)
-set(shared_typeinfo)
-foreach(linked IN LISTS LINKED_LIBRARIES)
-    read_defined_symbols("${linked}" linked_symbols)
-    list(FILTER linked_symbols INCLUDE REGEX "^typeinfo (name )?for ")
-    list(APPEND shared_typeinfo ${linked_symbols})
-endforeach()
+execute_process(COMMAND "${NM}" -D --defined-only -C "${LIBRARY}" OUTPUT_VARIABLE table RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+# One "<address> <type> <name>" a line; names may hold ';', which a CMake list would split.
+string(REPLACE ";" "<semicolon>" table "${table}")
+string(REGEX REPLACE "(^|\n)[0-9a-fA-F]* *[A-Za-z] " "\\1" table "${table}")
+string(REPLACE "\n" ";" symbols "${table}")
+list(FILTER symbols EXCLUDE REGEX "^$")
 
 set(foreign)
 set(seen_classes)
 foreach(symbol IN LISTS symbols)
     if(symbol MATCHES "${owned_symbol}")
         list(APPEND seen_classes ${CMAKE_MATCH_2})
-    elseif(NOT symbol IN_LIST shared_typeinfo)
+    else()
         list(APPEND foreign "${symbol}")
     endif()
 endforeach()

@@ -478,6 +478,53 @@ TEST_F(GripPointTest, CurveOfAPickedNodeFailsWithTheReason) {
     EXPECT_EQ(Warnings(), Messages{L"opPlane为空"});
 }
 
+TEST_F(GripPointTest, SharedChecksWarnUnderTheOperationThatMadeThem) {
+    // The far end of this dimension goes, its direction stays: the sides cannot be told apart.
+    qv::GridNew* gone = m_scene.AddGrid({2500.0, 0.0}, {2500.0, 4000.0});
+    OwnerPtr<drav::IPickFilter> farEndGone = FilterFor(MakeDimension(m_pWall, gone), 1);
+    std::wstring error;
+    ASSERT_TRUE(m_pDocument->DeleteElement(Id(gone), error));
+    OwnerPtr<drav::IPickFilter> ofNoGripPoint =
+        TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickFilter(m_pDocument,
+                                                                                     Id(m_pWall));
+
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::wstring warning;
+        std::string function;
+    };
+    const std::string filter = "qv::TemporaryDimensionGripPointPickFilter::";
+    const Case cases[] = {
+        {"an element that is not there", [&] { FilterFor(m_pDimension, 1)->AllowElement(ElementId(987654)); },
+         L"pElement为空", filter + "AllowElement"},
+        {"no grip point, for an element", [&] { ofNoGripPoint->AllowElement(Id(m_pGrid)); }, L"pGripPt为空",
+         filter + "AllowElement"},
+        {"no grip point, for a node",
+         [&] { ofNoGripPoint->AllowGraphicsNode(*NodeReference(m_pGrid, kLineNodeId)); }, L"pGripPt为空",
+         filter + "AllowGraphicsNode"},
+        {"no grip point positions", [&] { farEndGone->AllowGraphicsNode(*Face(m_pFarWall, true)); },
+         L"获取夹点位置失败", filter + "AllowGraphicsNode"},
+        {"a face in a view without work plane",
+         [&] {
+             m_pView->SetWorkPlaneAvailable(false);
+             TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference(m_pDocument,
+                                                                            Face(m_pFarWall, true).get());
+             m_pView->SetWorkPlaneAvailable(true);
+         },
+         L"opPlane为空", "qv::TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qvtest::ClearRecords();
+        c.run();
+        const std::vector<drav::DebugWarning>& warnings = drav::DebugMessageMgr::GetWarnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].message, c.warning);
+        EXPECT_EQ(warnings[0].function, c.function);
+    }
+}
+
 using Manager = qv::TemporaryDimensionReferenceRelationshipManager;
 
 class GripPointUpdateTest : public GripPointTest {

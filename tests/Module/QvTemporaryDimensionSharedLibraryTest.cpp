@@ -35,8 +35,8 @@ TEST_F(SharedLibraryHostTest, TheModuleSeesTheHostsSelectionViewDocumentAndEdito
     EXPECT_EQ(Warnings(), Messages{});
 }
 
-// The editor of the product hands the typed value over in a std::any, which the module opens: both must
-// agree on the value's type.
+// The product's editor hands the typed value over in a drav::any, which the module opens: both binaries
+// must agree on the value's type.
 TEST_F(SharedLibraryHostTest, AValueTypedIntoTheProductsEditorReachesTheHostsHandlers) {
     m_scene.Select({m_pPlane});
     const std::vector<qv::TemporaryDimensionBase*> shown = Shown();

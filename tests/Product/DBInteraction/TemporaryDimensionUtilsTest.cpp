@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ElementIds.h"
 #include "Model/ModelView.h"
 #include "ModelBase/PlanCurveUtils.h"
 #include "SceneBuilder/SceneBuilder.h"
@@ -16,13 +17,8 @@ namespace {
 using drav::JoinPosition;
 using drav::Vector3d;
 using qv::TemporaryDimensionUtils;
+using qvtest::IdOf;
 using CornerPairs = std::vector<std::pair<Vector3d, Vector3d>>;
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
-}
 
 void ExpectNear(const Vector3d& actual, const Vector3d& expected) {
     EXPECT_LT((actual - expected).Length(), 1e-9)

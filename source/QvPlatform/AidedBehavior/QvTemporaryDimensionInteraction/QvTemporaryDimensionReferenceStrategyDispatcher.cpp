@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 #include "drav/Model/IElement.h"
 #include "qv/ModelBase/CategoryUniIdentities.h"
 #include "qv/ModelBase/TirnModelViewUtil.h"
@@ -44,6 +45,13 @@ const std::vector<drav::UniIdentity>& TemporaryDimensionStrategyTables::WallCate
         BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL, QuorvelCategoryUniIdentities::BICU_SHEAR_WALL,
         QuorvelCategoryUniIdentities::BICU_MASONRY_WALL, QuorvelCategoryUniIdentities::BICU_WALL_UNCATEGORY};
     return walls;
+}
+
+const std::vector<drav::UniIdentity>& TemporaryDimensionStrategyTables::OpeningCategories() {
+    static const std::vector<drav::UniIdentity> openings{
+        BuiltInCategoryUniIdentities::BICU_NEW_DOOR, BuiltInCategoryUniIdentities::BICU_NEW_WINDOW,
+        BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE};
+    return openings;
 }
 
 bool TemporaryDimensionStrategyTables::Contains(const std::vector<drav::UniIdentity>& categories,

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "drav/Foundation/PlatformExport.h"
-
 namespace drav {
 
 // Identifier of an element within its document.
-class DRAV_PLATFORM_EXPORT ElementId {
+class ElementId {
 public:
     static const ElementId InvalidID;
 
