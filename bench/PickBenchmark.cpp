@@ -10,6 +10,7 @@
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsElementShape.h"
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
 #include "UiView/UiDocument.h"
@@ -37,7 +38,7 @@ public:
 class Scene {
 public:
     explicit Scene(int elementCount)
-        : m_pDocument(drav::IDocumentManager::Get()->CreateDocument()), m_uiDocument(m_pDocument) {
+        : m_pDocument(drav::DocumentManager::Get()->CreateDocument()), m_uiDocument(m_pDocument) {
         m_pView =
             m_uiDocument.CreateUiView(drav::ModelView::CreatePlanView(m_pDocument, 0.0), 800, 600, 10.0);
         const int columns = elementCount == 1000 ? 40 : 400;

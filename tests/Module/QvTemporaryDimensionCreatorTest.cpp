@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "QvTemporaryDimensionCreatorTestScene.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
@@ -101,7 +102,7 @@ protected:
     ReferenceRoadTest() { m_scene.GetSnapSettings().SetAllowsIncrementSnap(false); }
     ~ReferenceRoadTest() override {
         // The relationship records of the scene's document go with it.
-        drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_scene.GetDocument());
+        drav::DocumentManager::Get()->RaiseDocumentEvent(2, m_scene.GetDocument());
     }
 
     void TurnIncrementSnapOn() { m_scene.GetSnapSettings().SetAllowsIncrementSnap(true); }

@@ -11,6 +11,7 @@
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "Snap/Snap.h"
+#include "TemporaryDimension/TemporaryDimensionKnobs.h"
 #include "UiView/UiDocumentViewManager.h"
 #include "drav/DevService/DebugMessageMgr.h"
 #include "drav/Math/Vector3dUtils.h"
@@ -139,9 +140,9 @@ TEST_F(DriveObjectTest, DimensionsWithoutDocumentOrOwnerAreSkippedAndUnlisted) {
     qv::TemporaryLengthDimension* withoutDocument = AddDimension();
     qv::TemporaryLengthDimension* withoutOwner = AddDimension();
     qv::TemporaryLengthDimension* removedWithoutDocument = AddDimension();
-    withoutDocument->SetReportsNoDocument(true);
-    withoutOwner->SetReportsNoOwnerElement(true);
-    removedWithoutDocument->SetReportsNoDocument(true);
+    qv::TemporaryDimensionKnobs::SetReportsNoDocument(*withoutDocument, true);
+    qv::TemporaryDimensionKnobs::SetReportsNoOwnerElement(*withoutOwner, true);
+    qv::TemporaryDimensionKnobs::SetReportsNoDocument(*removedWithoutDocument, true);
     for (qv::TemporaryLengthDimension* dimension : {withoutDocument, withoutOwner, removedWithoutDocument}) {
         driveObject.AddTemporaryDimension(dimension);
     }

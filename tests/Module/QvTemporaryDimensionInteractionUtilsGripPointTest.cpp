@@ -9,7 +9,9 @@
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsElementShape.h"
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/ModelView.h"
+#include "Pick/PickKnobs.h"
 #include "QvTemporaryDimensionHostTest.h"
 #include "QvTemporaryDimensionInteractionUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
@@ -117,7 +119,7 @@ bool Drag(const qv::SceneBuilder& scene, const TemporaryLengthDimension* dimensi
 
 // Erases the reference relationship records of the document, as closing it does.
 void ForgetRecords(drav::IDocument* document) {
-    drav::IDocumentManager::Get()->RaiseDocumentEvent(2, document);
+    drav::DocumentManager::Get()->RaiseDocumentEvent(2, document);
 }
 
 // Node ids: the curve that draws a grid line or a reference plane; a straight wall's body, its top face and
@@ -135,7 +137,7 @@ constexpr int kWallEndFaceNodeId = 5;
 class GripPointTest : public qvtest::RecordsClearedTest {
 protected:
     void TearDown() override {
-        drav::IPickTarget::SetCreateAvailable(true);
+        drav::PickKnobs::SetPickTargetCreateAvailable(true);
         qvtest::RecordsClearedTest::TearDown();
     }
 
@@ -193,7 +195,7 @@ TEST_F(GripPointTest, PickTargetTakesCurvesAndFacesOnly) {
     }
     EXPECT_TRUE(Warnings().empty());
 
-    drav::IPickTarget::SetCreateAvailable(false);
+    drav::PickKnobs::SetPickTargetCreateAvailable(false);
     EXPECT_FALSE(TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickTarget());
     EXPECT_EQ(Warnings(), Messages{L"opPickTarget为空"});
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/ModelView.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
@@ -72,7 +73,7 @@ protected:
         ASSERT_TRUE(m_pDocument->DeleteElement(Id(element), error));
     }
     // Empties the record list of this document the way the platform does: a closing event.
-    void ForgetRecords() { drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument); }
+    void ForgetRecords() { drav::DocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument); }
 
     // What a creator does after a refused lookup: it records the dimension it built.
     void Record(const drav::IElement* self, const drav::IElement* other) {
@@ -469,7 +470,7 @@ TEST_F(ReferenceRelationshipManagerTest, DocumentEventsEraseTheRecordsOfAProject
         ForgetRecords();
         ModifiedRecord(m_pSelf, m_pRight, m_pFarRight);
         SetDocumentKind(c.linked, c.project, c.family);
-        drav::IDocumentManager::Get()->RaiseDocumentEvent(c.eventType, m_pDocument);
+        drav::DocumentManager::Get()->RaiseDocumentEvent(c.eventType, m_pDocument);
         SetDocumentKind(false, true, false);
         EXPECT_EQ(Lookup(m_pSelf, m_pRight).found, !c.erased);
     }
@@ -477,7 +478,7 @@ TEST_F(ReferenceRelationshipManagerTest, DocumentEventsEraseTheRecordsOfAProject
 
 TEST_F(ReferenceRelationshipManagerTest, DocumentEventsOfAnotherOrNoDocumentKeepTheRecords) {
     ModifiedRecord(m_pSelf, m_pRight, m_pFarRight);
-    drav::IDocumentManager* pDocumentManager = drav::IDocumentManager::Get();
+    drav::DocumentManager* pDocumentManager = drav::DocumentManager::Get();
     drav::Document* pOther = pDocumentManager->CreateDocument();
     drav::RuntimeId otherId = drav::InvalidRuntimeId;
     pOther->GetRuntimeId(otherId);

@@ -9,6 +9,7 @@
 #include "Model/Document.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
+#include "Pick/PickKnobs.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
@@ -77,7 +78,7 @@ protected:
     void TearDown() override {
         qv::TemporaryDimensionReferenceStrategyManager::Get()->SetReferenceReporterFactory(
             drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
-        drav::IPicker::SetPickAvailable(true);
+        drav::PickKnobs::SetPickAvailable(true);
         drav::DebugMessageMgr::ClearWarnings();
     }
 };
@@ -279,7 +280,7 @@ TEST_F(ReferenceSelectorTest, RefreshThatCannotPickWarnsAndLeavesNoCandidates) {
         {"no viewer context", &window, view, [view](bool on) { view->SetViewerContextAvailable(on); },
          L"pCurrentViewerContext为空"},
         {"no ray", &window, view, [view](bool on) { view->SetWorldRayAvailable(on); }, L"ray为空"},
-        {"no pick result", &window, view, [](bool on) { drav::IPicker::SetPickAvailable(on); },
+        {"no pick result", &window, view, [](bool on) { drav::PickKnobs::SetPickAvailable(on); },
          L"pickResults为空"},
     };
     for (const Case& c : cases) {

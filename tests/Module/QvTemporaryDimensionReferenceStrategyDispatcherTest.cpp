@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
@@ -104,7 +105,7 @@ TEST(StrategyDispatchers, CandidateCategoriesByReferenceType) {
 class NeedToCreateTemporaryDimensionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_pDocument = drav::IDocumentManager::Get()->CreateDocument();
+        m_pDocument = drav::DocumentManager::Get()->CreateDocument();
         m_pPlanView = drav::ModelView::CreatePlanView(m_pDocument, 0.0);
         m_pElevationView = drav::ModelView::CreateElevationView(m_pDocument, drav::Vector3d::Zero(),
                                                                 drav::Vector3d::UnitY());
@@ -113,7 +114,7 @@ protected:
     void TearDown() override {
         drav::RuntimeId id;
         m_pDocument->GetRuntimeId(id);
-        drav::IDocumentManager::Get()->CloseDocument(id);
+        drav::DocumentManager::Get()->CloseDocument(id);
         drav::DebugMessageMgr::ClearWarnings();
     }
     drav::Instance* Add(const drav::UniIdentity& category) {

@@ -10,6 +10,7 @@
 #include "Model/ModelView.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionHostTest.h"
+#include "TemporaryDimension/TemporaryDimensionKnobs.h"
 #include "UiView/UiDocumentViewManager.h"
 #include "drav/DevService/DebugMode.h"
 #include "drav/DevService/TranslatorManager.h"
@@ -199,9 +200,9 @@ TEST_F(ValueEditingTest, ClicksThatCannotBeTestedReportWhyAndLeaveHandledAlone) 
 }
 
 TEST_F(ValueEditingTest, AHitDimensionWithoutElementOrAManagerWithoutEditorIsNotHandled) {
-    m_pAlongX->SetReportsNoOwnerElement(true);
+    qv::TemporaryDimensionKnobs::SetReportsNoOwnerElement(*m_pAlongX, true);
     EXPECT_FALSE(Click({250, 2250, 0}));
-    m_pAlongX->SetReportsNoOwnerElement(false);
+    qv::TemporaryDimensionKnobs::SetReportsNoOwnerElement(*m_pAlongX, false);
     EXPECT_TRUE(Edits().empty());
 
     qv::TemporaryDimensionManager withoutEditor;

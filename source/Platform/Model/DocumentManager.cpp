@@ -1,9 +1,10 @@
+#include "Model/DocumentManager.h"
+
 #include <map>
 
 #include "DevService/EventHandlerList.h"
 #include "Model/Document.h"
 #include "drav/Model/DocumentEvent.h"
-#include "drav/Model/IDocumentManager.h"
 
 namespace drav {
 
@@ -31,7 +32,7 @@ private:
     EventHandlerList<IDocumentEventHandler> m_handlers;
 };
 
-class DocumentManager final : public IDocumentManager {
+class InMemoryDocumentManager final : public DocumentManager {
 public:
     IDocument* GetDocumentByRuntimeId(const RuntimeId& runtimeId) const override {
         auto found = m_documents.find(runtimeId);
@@ -75,11 +76,15 @@ private:
 
 }  // namespace
 
-IDocumentManager* IDocumentManager::Get() {
+DocumentManager* DocumentManager::Get() {
     // Never destroyed: the platform outlives the libraries loaded into it, whose statics may still
     // unsubscribe from its events when they go.
-    static DocumentManager* const manager = new DocumentManager();
+    static DocumentManager* const manager = new InMemoryDocumentManager();
     return manager;
+}
+
+IDocumentManager* IDocumentManager::Get() {
+    return DocumentManager::Get();
 }
 
 }  // namespace drav

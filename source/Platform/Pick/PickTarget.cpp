@@ -1,5 +1,6 @@
 #include "Pick/PickTarget.h"
 
+#include "Pick/PickKnobs.h"
 #include "drav/GraphicsNode/IGraphicsNode.h"
 
 namespace drav {
@@ -17,7 +18,7 @@ OwnerPtr<IPickTarget> IPickTarget::Create() {
     return MakeOwner<PickTarget>();
 }
 
-void IPickTarget::SetCreateAvailable(bool available) {
+void PickKnobs::SetPickTargetCreateAvailable(bool available) {
     g_createAvailable = available;
 }
 

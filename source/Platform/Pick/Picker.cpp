@@ -4,6 +4,7 @@
 
 #include "Model/Document.h"
 #include "Pick/ElementBoxIndex.h"
+#include "Pick/PickKnobs.h"
 #include "Pick/PickTarget.h"
 #include "drav/DevService/WeakReferenceable.h"
 #include "drav/Geometry/ICurve3d.h"
@@ -216,7 +217,7 @@ OwnerPtr<IPickResult> IPicker::PickByRectangle(const IRectPickContext* context) 
     return MakeOwner<PickResult>(std::move(pick));
 }
 
-void IPicker::SetPickAvailable(bool available) {
+void PickKnobs::SetPickAvailable(bool available) {
     g_pickAvailable = available;
 }
 

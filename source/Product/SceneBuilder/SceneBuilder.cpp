@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/ModelView.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "ModelBase/PlanCurveUtils.h"
@@ -49,7 +50,7 @@ Opening* AddOpening(drav::Document* document, drav::OwnerPtr<Opening> opening, c
 
 SceneBuilder::SceneBuilder(const SceneViewSettings& settings)
     : m_level(settings.levelElevation),
-      m_pDocument(drav::IDocumentManager::Get()->CreateDocument()),
+      m_pDocument(drav::DocumentManager::Get()->CreateDocument()),
       m_pModelView(drav::ModelView::CreatePlanView(m_pDocument, settings.levelElevation)),
       m_opUiDocument(drav::MakeOwner<drav::UiDocument>(m_pDocument)),
       m_pUiView(m_opUiDocument->CreateUiView(m_pModelView, settings.viewportWidth, settings.viewportHeight,
@@ -72,7 +73,7 @@ SceneBuilder::~SceneBuilder() {
     m_opUiDocument.reset();
     drav::RuntimeId runtimeId;
     m_pDocument->GetRuntimeId(runtimeId);
-    drav::IDocumentManager::Get()->CloseDocument(runtimeId);
+    drav::DocumentManager::Get()->CloseDocument(runtimeId);
 }
 
 drav::SnapSettings& SceneBuilder::GetSnapSettings() const {

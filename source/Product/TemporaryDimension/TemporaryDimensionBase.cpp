@@ -3,6 +3,7 @@
 #include "Model/Document.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
+#include "TemporaryDimension/TemporaryDimensionKnobs.h"
 #include "TemporaryDimension/ViewPlaneUtils.h"
 #include "qv/ModelBase/CategoryUniIdentities.h"
 
@@ -87,6 +88,15 @@ drav::Vector3d TemporaryDimensionBase::GetViewNormal() const {
 
 drav::Vector3d TemporaryDimensionBase::InViewPlane(const drav::Vector3d& vector) const {
     return ViewPlaneUtils::GetInPlaneDirection(vector, GetViewNormal());
+}
+
+void TemporaryDimensionKnobs::SetReportsNoDocument(TemporaryDimensionBase& dimension, bool noDocument) {
+    dimension.m_reportsNoDocument = noDocument;
+}
+
+void TemporaryDimensionKnobs::SetReportsNoOwnerElement(TemporaryDimensionBase& dimension,
+                                                       bool noOwnerElement) {
+    dimension.m_reportsNoOwnerElement = noOwnerElement;
 }
 
 }  // namespace qv

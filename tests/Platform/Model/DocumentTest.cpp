@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/Elements.h"
 #include "OpenDocumentTest.h"
 #include "drav/Model/DocumentEvent.h"
@@ -60,7 +61,7 @@ TEST_F(DocumentTest, ElementsKnowTheirDocumentAndId) {
 }
 
 TEST_F(DocumentTest, OpenDocumentsHaveDistinctRuntimeIds) {
-    drav::Document* second = drav::IDocumentManager::Get()->CreateDocument();
+    drav::Document* second = drav::DocumentManager::Get()->CreateDocument();
     drav::RuntimeId first;
     drav::RuntimeId other;
     m_pDocument->GetRuntimeId(first);
@@ -68,7 +69,7 @@ TEST_F(DocumentTest, OpenDocumentsHaveDistinctRuntimeIds) {
     EXPECT_NE(first, other);
     EXPECT_EQ(drav::IDocumentManager::Get()->GetDocumentByRuntimeId(other), second);
 
-    ASSERT_TRUE(drav::IDocumentManager::Get()->CloseDocument(other));
+    ASSERT_TRUE(drav::DocumentManager::Get()->CloseDocument(other));
     EXPECT_EQ(drav::IDocumentManager::Get()->GetDocumentByRuntimeId(other), nullptr);
 }
 
@@ -89,9 +90,9 @@ TEST_F(DocumentTest, DocumentEventsReachEveryAddedHandlerOnceAndNoneAfterRemoval
     EXPECT_FALSE(event->AddHandler(&first));
     event->AddHandler(&second);
 
-    drav::IDocumentManager::Get()->RaiseDocumentEvent(4, m_pDocument);
+    drav::DocumentManager::Get()->RaiseDocumentEvent(4, m_pDocument);
     event->RemoveHandler(&first);
-    drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument);
+    drav::DocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument);
     event->RemoveHandler(&second);
 
     using Events = std::vector<std::pair<int, drav::IDocument*>>;
@@ -102,10 +103,10 @@ TEST_F(DocumentTest, DocumentEventsReachEveryAddedHandlerOnceAndNoneAfterRemoval
 TEST_F(DocumentTest, ClosingADocumentRaisesTheClosingEvent) {
     RecordingHandler handler;
     drav::IDocumentManager::Get()->GetDocumentEvent()->AddHandler(&handler);
-    drav::Document* doomed = drav::IDocumentManager::Get()->CreateDocument();
+    drav::Document* doomed = drav::DocumentManager::Get()->CreateDocument();
     drav::RuntimeId id;
     doomed->GetRuntimeId(id);
-    drav::IDocumentManager::Get()->CloseDocument(id);
+    drav::DocumentManager::Get()->CloseDocument(id);
     drav::IDocumentManager::Get()->GetDocumentEvent()->RemoveHandler(&handler);
 
     ASSERT_EQ(handler.m_events.size(), 2u);
@@ -115,9 +116,9 @@ TEST_F(DocumentTest, ClosingADocumentRaisesTheClosingEvent) {
 }
 
 TEST_F(DocumentTest, EventSourceCanBeMissing) {
-    drav::IDocumentManager::Get()->SetDocumentEventAvailable(false);
+    drav::DocumentManager::Get()->SetDocumentEventAvailable(false);
     EXPECT_EQ(drav::IDocumentManager::Get()->GetDocumentEvent(), nullptr);
-    drav::IDocumentManager::Get()->SetDocumentEventAvailable(true);
+    drav::DocumentManager::Get()->SetDocumentEventAvailable(true);
     EXPECT_NE(drav::IDocumentManager::Get()->GetDocumentEvent(), nullptr);
 }
 

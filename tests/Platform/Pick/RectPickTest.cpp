@@ -9,6 +9,7 @@
 #include "../UiView/ViewTestScene.h"
 #include "GraphicsNode/GraphicsBRepBodyBuilder.h"
 #include "Pick/ElementBoxIndex.h"
+#include "Pick/PickKnobs.h"
 #include "drav/GraphicsNode/IGraphicsNodeReference.h"
 #include "drav/Math/Matrix4d.h"
 #include "drav/Pick/IPickFilter.h"
@@ -330,9 +331,9 @@ TEST_F(RectPickTest, IncompleteContextOrUnavailablePickGivesNoResult) {
     gone.reset();
     EXPECT_EQ(drav::IPicker::PickByRectangle(context.get()), nullptr);
 
-    drav::IPicker::SetPickAvailable(false);
+    drav::PickKnobs::SetPickAvailable(false);
     EXPECT_EQ(drav::IPicker::PickByRectangle(ViewportContext(view, &m_filter).get()), nullptr);
-    drav::IPicker::SetPickAvailable(true);
+    drav::PickKnobs::SetPickAvailable(true);
 
     // A pick that meets nothing is empty, not missing.
     m_scene.m_pUiView->SetCentre({1.0e6, 0.0, 0.0});

@@ -6,6 +6,7 @@
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsElementShape.h"
 #include "Model/Document.h"
+#include "Model/DocumentManager.h"
 #include "Model/Elements.h"
 #include "Model/ModelView.h"
 #include "UiView/UiDocument.h"
@@ -21,7 +22,7 @@ inline const drav::UniIdentity kCategory = drav::UniIdentity::Create("5d1f0c3e-7
 class ViewScene {
 public:
     ViewScene()
-        : m_pDocument(drav::IDocumentManager::Get()->CreateDocument()),
+        : m_pDocument(drav::DocumentManager::Get()->CreateDocument()),
           m_opUiDocument(drav::MakeOwner<drav::UiDocument>(m_pDocument)),
           m_pPlanView(drav::ModelView::CreatePlanView(m_pDocument, 0.0)),
           m_pUiView(m_opUiDocument->CreateUiView(m_pPlanView, 800, 600, 10.0)) {}
@@ -29,7 +30,7 @@ public:
         m_opUiDocument.reset();
         drav::RuntimeId id;
         m_pDocument->GetRuntimeId(id);
-        drav::IDocumentManager::Get()->CloseDocument(id);
+        drav::DocumentManager::Get()->CloseDocument(id);
     }
     ViewScene(const ViewScene&) = delete;
     ViewScene& operator=(const ViewScene&) = delete;

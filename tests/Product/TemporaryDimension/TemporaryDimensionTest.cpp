@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Model/Elements.h"
+#include "TemporaryDimension/TemporaryDimensionKnobs.h"
 #include "TemporaryDimensionTestScene.h"
 #include "qv/DBInteraction/TemporaryDimensionUtils.h"
 #include "qv/TemporaryDimension/TemporaryArc3PtsDimension.h"
@@ -369,14 +370,14 @@ TEST_F(TemporaryDimensionTest, ReplacedOrEmptiedReferencesAreStampedOrLeaveTheDi
 TEST_F(TemporaryDimensionTest, FaultKnobsHideTheDocumentOrTheOwnerElementButNotTheValidity) {
     qv::TemporaryLengthDimension* dimension = Length(Proxy({1000.0, 0.0, 0.0}, Vector3d::UnitX(), 1),
                                                      Proxy(Vector3d::Zero(), Vector3d::UnitX(), 0));
-    dimension->SetReportsNoDocument(true);
-    dimension->SetReportsNoOwnerElement(true);
+    qv::TemporaryDimensionKnobs::SetReportsNoDocument(*dimension, true);
+    qv::TemporaryDimensionKnobs::SetReportsNoOwnerElement(*dimension, true);
     EXPECT_EQ(dimension->GetDocument(), nullptr);
     EXPECT_EQ(dimension->GetOwnerElement(), nullptr);
     EXPECT_TRUE(dimension->IsValid());
     EXPECT_DOUBLE_EQ(dimension->GetValue(), 1000.0);
-    dimension->SetReportsNoDocument(false);
-    dimension->SetReportsNoOwnerElement(false);
+    qv::TemporaryDimensionKnobs::SetReportsNoDocument(*dimension, false);
+    qv::TemporaryDimensionKnobs::SetReportsNoOwnerElement(*dimension, false);
     EXPECT_EQ(dimension->GetDocument(), m_pDocument);
     EXPECT_NE(dimension->GetOwnerElement(), nullptr);
 }

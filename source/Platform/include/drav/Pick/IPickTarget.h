@@ -12,10 +12,8 @@ class IPickTarget : public IObject {
 public:
     virtual ~IPickTarget() = default;
 
-    // A target with every node type enabled; empty while the knob SetCreateAvailable is off.
+    // A target with every node type enabled; empty while the stand-in withholds it (PickKnobs).
     static OwnerPtr<IPickTarget> Create();
-    // Fault knob, for the process; tests that switch it off switch it on again.
-    static void SetCreateAvailable(bool available);
 
     // No node type.
     virtual void DisableAll() = 0;

@@ -45,10 +45,8 @@ public:
     // document's observers (Element::SetElementShape and Document::NotifyElementChanged see to it).
     //
     // Null for a null context, one without document (or whose document is not an in-memory Document),
-    // rectangle or ray, one whose filter is gone, and while the knob SetPickAvailable is off.
+    // rectangle or ray, one whose filter is gone, and while the stand-in withholds picks (PickKnobs).
     static OwnerPtr<IPickResult> PickByRectangle(const IRectPickContext* context);
-    // Fault knob, for the process; tests that switch it off switch it on again.
-    static void SetPickAvailable(bool available);
 };
 
 }  // namespace drav

@@ -32,18 +32,18 @@ public:
     TemporaryDimensionBase(const TemporaryDimensionBase&) = delete;
     TemporaryDimensionBase& operator=(const TemporaryDimensionBase&) = delete;
 
-    // The dimension's element; null while the fault knob says so.
+    // The dimension's element; null while the stand-in's fault knob says so (TemporaryDimensionKnobs).
     drav::IElement* GetOwnerElement() const;
     drav::ElementId GetDimensionId() const { return m_dimensionId; }
     // Whether the dimension's view is in the document and every reference has its place in that view. The
-    // fault knobs below leave it alone.
+    // fault knobs leave it alone.
     bool IsValid() const;
     // The frame of the value's text: the origin where the text stands, X along its baseline, Y towards the
     // side it stands on. The default frame while the dimension is invalid.
     virtual void GetCoordinate(drav::Coordinate3d& coordinate) const = 0;
     // 0.0 while the dimension is invalid.
     virtual double GetValue() const = 0;
-    // Null while the fault knob says so.
+    // Null while the stand-in's fault knob says so.
     drav::IDocument* GetDocument() const;
     // Null once the view is gone.
     const drav::IModelView* GetModelView() const;
@@ -57,10 +57,6 @@ public:
     void SetTargetElementId(const drav::ElementId& id) { m_targetElementId = id; }
     TemporaryDimensionDrivedType GetDrivedType() const { return m_drivedType; }
     void SetDrivedType(const TemporaryDimensionDrivedType& type) { m_drivedType = type; }
-
-    // Fault knobs for tests: while set, GetDocument or GetOwnerElement answers null.
-    void SetReportsNoDocument(bool noDocument) { m_reportsNoDocument = noDocument; }
-    void SetReportsNoOwnerElement(bool noOwnerElement) { m_reportsNoOwnerElement = noOwnerElement; }
 
 protected:
     // The dimension is made by its kind's Create, which places it in the document with Adopt.
@@ -96,6 +92,8 @@ protected:
     drav::Vector3d InViewPlane(const drav::Vector3d& vector) const;
 
 private:
+    friend class TemporaryDimensionKnobs;
+
     static bool AdoptInto(const drav::IModelView* modelView,
                           drav::OwnerPtr<TemporaryDimensionBase> dimension);
 
