@@ -60,7 +60,7 @@ PlanSize VisiblePlanOf(int visibleElements) {
 }
 
 // A plan of `documentElements` elements of which the viewport shows `visibleElements`: the visible block of
-// cells and, above it, as many further rows of the same width as the document holds.
+// cells and, above it past an empty row, as many further rows of the same width as the document holds.
 class Plan {
 public:
     Plan(int visibleElements, int documentElements)
@@ -68,8 +68,11 @@ public:
           m_cellHeight(CELL_WIDTH * m_visible.columns * VIEWPORT_HEIGHT / VIEWPORT_WIDTH / m_visible.rows),
           m_scene(ViewSettings()) {
         const int cells = documentElements / ELEMENTS_PER_CELL;
+        const int visibleCells = m_visible.columns * m_visible.rows;
         for (int cell = 0; cell < cells; ++cell) {
-            AddCell(cell % m_visible.columns, cell / m_visible.columns);
+            const int row = cell / m_visible.columns;
+            // One row left empty above the view, out of reach of the pick's tolerance.
+            AddCell(cell % m_visible.columns, cell < visibleCells ? row : row + 1);
         }
     }
 
