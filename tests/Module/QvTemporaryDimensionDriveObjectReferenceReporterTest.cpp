@@ -12,6 +12,7 @@
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionDriveObjectReferenceReporter.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
+#include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "TemporaryDimension/TemporaryDimensionProxyReference.h"
@@ -22,6 +23,7 @@ using drav::Coordinate3d;
 using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::OnHostObjectInsertType;
+using qvtest::Warnings;
 using References = std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>>;
 
 const drav::UniIdentity& DoorCategory() {
@@ -77,8 +79,6 @@ protected:
             drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
         drav::DebugMessageMgr::ClearWarnings();
     }
-
-    static std::vector<std::wstring> Warnings() { return drav::DebugMessageMgr::GetWarningMessages(); }
 
     qv::SceneBuilder m_scene;
 };

@@ -10,6 +10,7 @@
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
+#include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "Snap/Snap.h"
 #include "TemporaryDimension/TemporaryArc3PtsDimension.h"
@@ -23,13 +24,11 @@ namespace {
 
 using drav::BuiltInCategoryUniIdentities;
 using drav::Vector3d;
-using Messages = std::vector<std::wstring>;
+using qvtest::Messages;
+using qvtest::Warnings;
 
-class DriveObjectTest : public ::testing::Test {
+class DriveObjectTest : public qvtest::RecordsClearedTest {
 protected:
-    void SetUp() override { drav::DebugMessageMgr::ClearWarnings(); }
-    void TearDown() override { drav::DebugMessageMgr::ClearWarnings(); }
-
     // A length dimension between two fixed planes, 1000 apart along X.
     qv::TemporaryLengthDimension* AddDimension() {
         return qv::TemporaryLengthDimension::Create(
@@ -52,7 +51,6 @@ protected:
         return dimension->GetDimensionId();
     }
     bool Exists(const drav::ElementId& id) const { return m_scene.GetDocument()->GetElement(id) != nullptr; }
-    static Messages Warnings() { return drav::DebugMessageMgr::GetWarningMessages(); }
 
     qv::SceneBuilder m_scene;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DevService/NotificationUtils.h"
@@ -21,6 +23,7 @@ using qv::DriveObjectStatus;
 using qv::ITemporaryDimensionProxyDriveObject;
 using qvtest::SamePoint;
 using qvtest::SamePoints;
+using qvtest::Warnings;
 
 const double SQRT3 = std::sqrt(3.0);
 const drav::UniIdentity& WALL = drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL;
@@ -39,6 +42,24 @@ protected:
         drav::Coordinate3d frame;
         reference->GetReferenceCoordinate(frame, nullptr);
         return frame;
+    }
+    // The proxy's dimensions as one kind of maker, for tables of them.
+    qv::TemporaryDimensionBase* AddSelfLengthDimension(ITemporaryDimensionProxyDriveObject& proxy) {
+        return AddSelfLength(proxy);
+    }
+    qv::TemporaryDimensionBase* AddAngleDimension(ITemporaryDimensionProxyDriveObject& proxy) {
+        return AddAngle(proxy);
+    }
+    qv::TemporaryDimensionBase* AddRadiusDimension(ITemporaryDimensionProxyDriveObject& proxy) {
+        return AddRadius(proxy);
+    }
+    qv::TemporaryDimensionBase* AddArc3PtsDimension(ITemporaryDimensionProxyDriveObject& proxy) {
+        return AddArc3Pts(proxy);
+    }
+    // A reference dimension from point 0 to a fixed reference whose origin lies near the end of the numbers.
+    qv::TemporaryDimensionBase* AddLengthFromFarOut(ITemporaryDimensionProxyDriveObject& proxy) {
+        return AddLength(proxy, ProxyRef(Vector3d::Zero(), Vector3d::UnitX(), 0),
+                         FixedRef({1e308, 0.0, 0.0}, Vector3d::UnitX()));
     }
     // A reference dimension from point 0 of the proxy to a grid line along the Y axis at x = 0 (its normal
     // (-1, 0, 0)), the target's normal along X.
@@ -508,6 +529,85 @@ TEST_F(ProxyCalculatorTest, EveryCalculatorChecksItsViewProxyStatusAndEditedDime
         EXPECT_TRUE(SamePoints(PointsOf(proxy), before));
         proxy.SetStatus(DriveObjectStatus::Selected);
         EXPECT_EQ(warningsOf(m_pView, &proxy), std::vector<std::wstring>{L"状态异常"});
+    }
+}
+
+// A finite value can still overflow on its way to a point: each calculator refuses such a point like a value
+// that is no number, and every point stays where it was.
+TEST_F(ProxyCalculatorTest, EveryCalculatorRefusesAFiniteValueWhosePointOverflows) {
+    using Proxy = drav::OwnerPtr<ITemporaryDimensionProxyDriveObject>;
+    // The makers are protected: named through this test.
+    using Self = std::remove_reference_t<decltype(*this)>;
+    using AddDimension =
+        qv::TemporaryDimensionBase* (ProxyCalculatorTest::*)(ITemporaryDimensionProxyDriveObject&);
+    struct Calculator {
+        bool (*calculate)(const drav::IModelView*, ITemporaryDimensionProxyDriveObject*);
+        const char* function;
+    };
+    const Calculator point{&qv::ProxyDriveObjectPointCalculator::Calculate,
+                           "qv::ProxyDriveObjectPointCalculator::Calculate"};
+    const Calculator linear{&qv::ProxyDriveObjectLinearCalculator::Calculate,
+                            "qv::ProxyDriveObjectLinearCalculator::Calculate"};
+    const Calculator by3Pts{&qv::ProxyDriveObjectArcBy3PtsCalculator::Calculate,
+                            "qv::ProxyDriveObjectArcBy3PtsCalculator::Calculate"};
+    const Calculator byCentre{&qv::ProxyDriveObjectArcByCenterEndPtCalculator::Calculate,
+                              "qv::ProxyDriveObjectArcByCenterEndPtCalculator::Calculate"};
+    const double huge = std::numeric_limits<double>::max();
+    // The proxy holds one point per selecting status, and the calculator of that status runs.
+    struct Case {
+        const char* name;
+        Calculator calculator;
+        Proxy proxy;
+        std::vector<Vector3d> points;
+        AddDimension addDimension;
+        double value;
+    };
+    Case cases[] = {
+        {"a length away from a reference far out",
+         point,
+         drav::MakeOwner<qv::TemporaryDimensionPointProxyDriveObject>(DOOR),
+         {Vector3d::Zero()},
+         &Self::AddLengthFromFarOut,
+         -1e308},
+        {"a line's length from a start far out",
+         linear,
+         drav::MakeOwner<qv::TemporaryDimensionLinearProxyDriveObject>(WALL),
+         {{-1e308, 0.0, 0.0}, Vector3d::Zero()},
+         &Self::AddSelfLengthDimension,
+         -huge},
+        {"a line's angle",
+         linear,
+         drav::MakeOwner<qv::TemporaryDimensionLinearProxyDriveObject>(WALL),
+         {Vector3d::Zero(), {1000.0, 0.0, 0.0}},
+         &Self::AddAngleDimension,
+         huge},
+        {"a radius whose square overflows",
+         by3Pts,
+         drav::MakeOwner<qv::TemporaryDimensionArcBy3PtsProxyDriveObject>(WALL),
+         {Vector3d::Zero(), {2000.0, 0.0, 0.0}, {1000.0, 500.0, 0.0}},
+         &Self::AddRadiusDimension,
+         1.4e154},
+        {"a swept angle",
+         byCentre,
+         drav::MakeOwner<qv::TemporaryDimensionArcByCenterEndPtProxyDriveObject>(WALL),
+         {Vector3d::Zero(), {1000.0, 0.0, 0.0}, {0.0, 1000.0, 0.0}},
+         &Self::AddArc3PtsDimension,
+         huge},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qvtest::ClearRecords();
+        Place(*c.proxy, static_cast<DriveObjectStatus>(c.points.size()), c.points);
+        Type(*c.proxy, (this->*c.addDimension)(*c.proxy), c.value);
+
+        EXPECT_FALSE(c.calculator.calculate(m_pView, c.proxy.get()));
+
+        EXPECT_EQ(PointsOf(*c.proxy), c.points);
+        EXPECT_EQ(Warnings(), qvtest::Messages{L"value无效"});
+        for (const drav::DebugWarning& warning : drav::DebugMessageMgr::GetWarnings()) {
+            EXPECT_EQ(warning.function, c.calculator.function);
+        }
+        EXPECT_TRUE(drav::NotificationUtils::GetPostedNotifications().empty());
     }
 }
 

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "DevService/DebugMessageMgr.h"
-#include "DevService/NotificationUtils.h"
-#include "DevService/TranslatorManager.h"
+#include "GeometryMatchers.h"
 #include "Math/Coordinate3d.h"
-#include "Math/Vector3dUtils.h"
 #include "Model/ModelView.h"
 #include "QvITemporaryDimensionDriveObject.h"
+#include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryArc3PtsDimension.h"
 #include "TemporaryDimension/TemporaryArcDimension.h"
@@ -25,11 +23,8 @@ namespace qvtest {
 // The scene builder's plan view at level 0: X = (1, 0, 0), Y = (0, 1, 0), normal n = (0, 0, 1), work plane
 // at z = 0, its UI view the current one. The proxies' dimensions are built as the creators build them.
 // Warnings, notifications and translations are process-wide records: each test starts and ends with none.
-class ProxyScene : public ::testing::Test {
+class ProxyScene : public RecordsClearedTest {
 protected:
-    void SetUp() override { ClearRecords(); }
-    void TearDown() override { ClearRecords(); }
-
     // The status and the points that the host's placement would have given the proxy.
     static void Place(qv::ITemporaryDimensionProxyDriveObject& proxy, qv::DriveObjectStatus status,
                       const std::vector<drav::Vector3d>& points) {
@@ -112,42 +107,10 @@ protected:
         return dimension;
     }
 
-    static std::vector<std::wstring> Warnings() { return drav::DebugMessageMgr::GetWarningMessages(); }
-
     static constexpr drav::Vector3d N = drav::Vector3d::UnitZ();
 
     qv::SceneBuilder m_scene;
     drav::ModelView* m_pView = m_scene.GetModelView();
-
-private:
-    static void ClearRecords() {
-        drav::DebugMessageMgr::ClearWarnings();
-        drav::NotificationUtils::ClearPostedNotifications();
-        drav::TranslatorManager::Get()->Reset();
-    }
 };
-
-inline ::testing::AssertionResult SamePoint(const drav::Vector3d& actual, const drav::Vector3d& expected) {
-    if (drav::Vector3dUtils::IsEqual(actual, expected, 1e-6)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.X() << ", " << actual.Y() << ", " << actual.Z() << "); expected (" << expected.X()
-           << ", " << expected.Y() << ", " << expected.Z() << ")";
-}
-
-inline ::testing::AssertionResult SamePoints(const std::vector<drav::Vector3d>& actual,
-                                             const std::vector<drav::Vector3d>& expected) {
-    if (actual.size() != expected.size()) {
-        return ::testing::AssertionFailure() << actual.size() << " points; expected " << expected.size();
-    }
-    for (std::size_t index = 0; index < actual.size(); ++index) {
-        const ::testing::AssertionResult same = SamePoint(actual[index], expected[index]);
-        if (!same) {
-            return ::testing::AssertionFailure() << "point " << index << ": " << same.message();
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 }  // namespace qvtest

@@ -17,6 +17,7 @@ using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::ITemporaryDimensionProxyDriveObject;
 using qvtest::SamePoints;
+using qvtest::Warnings;
 
 enum class Kind { Point, Linear, ArcBy3Pts, ArcByCentre };
 

@@ -14,6 +14,7 @@
 #include "Model/Parameters.h"
 #include "ModelBase/ElementBuildUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
+#include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
@@ -29,10 +30,7 @@ using qv::PositioningReferenceDirectionType;
 using qv::TemporaryDimensionReference;
 using qv::TemporaryLengthDimension;
 using Manager = qv::TemporaryDimensionReferenceRelationshipManager;
-
-std::vector<std::wstring> Warnings() {
-    return drav::DebugMessageMgr::GetWarningMessages();
-}
+using qvtest::Warnings;
 
 // A plan view at level 0 (normal (0, 0, 1)) with vertical reference planes: the element whose dimensions are
 // recorded at x = 0, and the references found or picked at x = 2000 (to the right, as built), x = -2000 (to

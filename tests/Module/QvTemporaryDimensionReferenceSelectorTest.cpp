@@ -14,6 +14,7 @@
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
+#include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "UiView/UiDocument.h"
@@ -22,6 +23,7 @@ namespace {
 
 using drav::Vector3d;
 using qv::TemporaryDimensionReferenceSelector;
+using qvtest::Warnings;
 using Type = qv::TemporaryDimensionReferenceType;
 using Lists = std::vector<std::vector<Type>>;
 using References = std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>>;
@@ -41,6 +43,15 @@ drav::ElementId IdOf(const drav::IElement* element) {
     drav::ElementId id;
     element->GetElementId(id);
     return id;
+}
+
+using Ids = std::vector<drav::ElementId>;
+Ids IdsOf(std::initializer_list<const drav::IElement*> elements) {
+    Ids ids;
+    for (const drav::IElement* element : elements) {
+        ids.push_back(IdOf(element));
+    }
+    return ids;
 }
 
 // A window being placed: its strategies look for wall corners, grids and reference planes, and wall faces.
@@ -73,8 +84,6 @@ protected:
         drav::IPicker::SetPickAvailable(true);
         drav::DebugMessageMgr::ClearWarnings();
     }
-
-    static std::vector<std::wstring> Warnings() { return drav::DebugMessageMgr::GetWarningMessages(); }
 };
 
 class ReferenceSelectorTest : public SelectorTest {
@@ -224,9 +233,9 @@ TEST_F(ReferenceSelectorTest, RefreshListsEachVisibleQualifyingElementOncePerTyp
     selector.RefreshCandidates(m_scene.GetUiView());
 
     // Walls serve both wall kinds of the window's list; the door and the point family serve none.
-    const Elements walls{south, east, shearWall, parallel};
+    const Ids walls = IdsOf({south, east, shearWall, parallel});
     const qv::TemporaryDimensionCandidateMap expected{
-        {Type::GridOrReferencePlane, {grid, referencePlane, edgeGrid}},
+        {Type::GridOrReferencePlane, IdsOf({grid, referencePlane, edgeGrid})},
         {Type::WallFace, walls},
         {Type::WallCorner, walls}};
     EXPECT_EQ(selector.GetCandidates(), expected);
@@ -236,7 +245,7 @@ TEST_F(ReferenceSelectorTest, RefreshListsEachVisibleQualifyingElementOncePerTyp
     window.SetIsOnHost(true);
     window.SetHostId(IdOf(south));
     selector.RefreshCandidates(m_scene.GetUiView());
-    const Elements hostJoinedAndOtherCategory{south, east, shearWall};
+    const Ids hostJoinedAndOtherCategory = IdsOf({south, east, shearWall});
     EXPECT_EQ(selector.GetCandidates().at(Type::WallCorner), hostJoinedAndOtherCategory);
     window.SetHostId(drav::ElementId::InvalidID);
     selector.RefreshCandidates(m_scene.GetUiView());
@@ -245,7 +254,7 @@ TEST_F(ReferenceSelectorTest, RefreshListsEachVisibleQualifyingElementOncePerTyp
     // And it replaces what the last one found.
     m_scene.GetUiView()->SetCentre({20000, 0, 0});
     selector.RefreshCandidates(m_scene.GetUiView());
-    const qv::TemporaryDimensionCandidateMap onlyFarGrid{{Type::GridOrReferencePlane, {farGrid}}};
+    const qv::TemporaryDimensionCandidateMap onlyFarGrid{{Type::GridOrReferencePlane, {IdOf(farGrid)}}};
     EXPECT_EQ(selector.GetCandidates(), onlyFarGrid);
     EXPECT_TRUE(Warnings().empty());
 }

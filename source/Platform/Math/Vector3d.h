@@ -33,8 +33,9 @@ public:
         return {m_y * other.m_z - m_z * other.m_y, m_z * other.m_x - m_x * other.m_z,
                 m_x * other.m_y - m_y * other.m_x};
     }
-    // hypot keeps tiny and huge vectors from underflowing or overflowing to a wrong length.
-    double Length() const { return std::hypot(m_x, m_y, m_z); }
+    // hypot keeps tiny and huge vectors from underflowing or overflowing to a wrong length. The two-argument
+    // form, nested: libc++'s three-argument form squares without scaling.
+    double Length() const { return std::hypot(std::hypot(m_x, m_y), m_z); }
     constexpr double SqrLength() const { return Dot(*this); }
 
     // Makes the vector unit length and returns its former length. A zero vector stays zero.

@@ -22,18 +22,20 @@ Document::Document(RuntimeId runtimeId)
 Document::~Document() {
     // Observers watch elements; they go first so that nothing reports on a half-destroyed document.
     m_observers.clear();
+    m_elementIndex.clear();
     m_elements.clear();
 }
 
 IElement* Document::GetElement(const ElementId& id) const {
-    auto found = m_elements.find(id);
-    return found != m_elements.end() ? found->second.element.get() : nullptr;
+    auto found = m_elementIndex.find(id);
+    return found != m_elementIndex.end() ? found->second : nullptr;
 }
 
 void Document::Adopt(OwnerPtr<IElement> element, ElementCore* core) {
     core->m_pDocument = this;
     core->m_id = ElementId(m_nextElementId++);
-    const IElement* added = element.get();
+    IElement* added = element.get();
+    m_elementIndex.emplace(core->m_id, added);
     m_elements.emplace(core->m_id, Entry{std::move(element), core});
     for (const OwnerPtr<IDocumentObserver>& observer : m_observers) {
         observer->OnElementAdded(added);
@@ -57,7 +59,7 @@ bool Document::DeleteElement(const ElementId& id, std::wstring& errorText) {
         errorText = refused->second;
         return false;
     }
-    if (m_elements.find(id) == m_elements.end()) {
+    if (m_elementIndex.find(id) == m_elementIndex.end()) {
         errorText = L"element not found";
         return false;
     }
@@ -70,6 +72,7 @@ bool Document::DeleteElement(const ElementId& id, std::wstring& errorText) {
         }
         // Out of the map before it is destroyed, so that its destructor sees a consistent document.
         OwnerPtr<IElement> element = std::move(entry->second.element);
+        m_elementIndex.erase(doomed);
         m_elements.erase(entry);
     }
     return true;

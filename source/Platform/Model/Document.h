@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "Model/Element.h"
@@ -89,6 +90,8 @@ private:
     RuntimeId m_runtimeId;
     std::int64_t m_nextElementId = 1;
     std::map<ElementId, Entry> m_elements;
+    // The same elements by id: the lookup that everything asks for, many times a mouse move.
+    std::unordered_map<ElementId, IElement*> m_elementIndex;
     std::map<ElementId, std::wstring> m_refusedDeletions;
     std::vector<OwnerPtr<IDocumentObserver>> m_observers;
     OwnerPtr<ParameterDefinitionLibrary> m_opParameterLibrary;

@@ -77,8 +77,16 @@ bool TemporaryDimensionGraphicsNodeReference::GetReferenceCoordinate(
         return false;
     }
     const drav::IDocument* document = modelView->GetDocument();
+    if (document == nullptr) {
+        return false;
+    }
+    drav::RuntimeId documentId = drav::InvalidRuntimeId;
+    document->GetRuntimeId(documentId);
+    if (m_documentId == drav::InvalidRuntimeId) {
+        m_documentId = documentId;
+    }
     const drav::IElement* element =
-        document != nullptr ? document->GetElement(GetReferencedElementId()) : nullptr;
+        documentId == m_documentId ? document->GetElement(GetReferencedElementId()) : nullptr;
     if (element == nullptr) {
         return false;
     }
@@ -141,6 +149,7 @@ drav::OwnerPtr<TemporaryDimensionReference> TemporaryDimensionGraphicsNodeRefere
     drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> clone(
         new TemporaryDimensionGraphicsNodeReference(m_opNodeReference->Clone()));
     clone->SetTemporaryDimensionId(GetTemporaryDimensionId());
+    clone->m_documentId = m_documentId;
     return clone;
 }
 

@@ -9,6 +9,8 @@ namespace qv {
 // seen edge-on (perpendicular to the view's work plane). The node is found afresh at every call, by the
 // element and node ids, in the view's document; when the element's graphics were rebuilt with new node ids,
 // the id is followed through the element's history (a node split into several, or removed, has no place).
+// The ids belong to the document of the first view the reference is placed in, and its clones keep that
+// document: in a view of another document the same ids name something else, so there it has no place.
 // The frame's origin is the middle of the segment on the work plane; Z is in the view plane, across the
 // segment: the face's normal for a face, n × the segment's direction for a curve (n the view normal).
 class TemporaryDimensionGraphicsNodeReference final : public TemporaryDimensionReference {
@@ -29,6 +31,8 @@ private:
         drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference);
 
     drav::OwnerPtr<drav::IGraphicsNodeReference> m_opNodeReference;
+    // The document the ids belong to; none until the reference is first placed in a view.
+    mutable drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
 };
 
 }  // namespace qv

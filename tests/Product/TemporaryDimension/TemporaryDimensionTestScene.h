@@ -4,9 +4,8 @@
 
 #include <string>
 
+#include "GeometryMatchers.h"
 #include "GraphicsNode/IGraphicsNodeReference.h"
-#include "Math/Coordinate3dUtils.h"
-#include "Math/Vector3dUtils.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "Model/Parameters.h"
@@ -47,30 +46,5 @@ protected:
     drav::Document* m_pDocument = m_scene.GetDocument();
     drav::ModelView* m_pView = m_scene.GetModelView();
 };
-
-inline ::testing::AssertionResult SameFrame(const drav::Coordinate3d& actual,
-                                            const drav::Coordinate3d& expected) {
-    if (drav::Coordinate3dUtils::IsEqual(actual, expected, 1e-6)) {
-        return ::testing::AssertionSuccess();
-    }
-    const auto text = [](const drav::Vector3d& v) {
-        return "(" + std::to_string(v.X()) + ", " + std::to_string(v.Y()) + ", " + std::to_string(v.Z()) +
-               ")";
-    };
-    return ::testing::AssertionFailure()
-           << "origin " << text(actual.GetOrigin()) << " X " << text(actual.GetX()) << " Y "
-           << text(actual.GetY()) << " Z " << text(actual.GetZ()) << "; expected origin "
-           << text(expected.GetOrigin()) << " X " << text(expected.GetX()) << " Y " << text(expected.GetY())
-           << " Z " << text(expected.GetZ());
-}
-
-inline ::testing::AssertionResult SamePoint(const drav::Vector3d& actual, const drav::Vector3d& expected) {
-    if (drav::Vector3dUtils::IsEqual(actual, expected, 1e-6)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.X() << ", " << actual.Y() << ", " << actual.Z() << "); expected (" << expected.X()
-           << ", " << expected.Y() << ", " << expected.Z() << ")";
-}
 
 }  // namespace qvtest

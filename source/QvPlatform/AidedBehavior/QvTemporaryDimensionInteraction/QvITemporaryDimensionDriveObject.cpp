@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "Model/ElementKinds.h"
 #include "Model/IDocument.h"
+#include "Model/IDocumentManager.h"
 #include "Model/IElement.h"
+#include "Model/ModelView.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "Snap/ISnap.h"
@@ -61,7 +64,7 @@ void ITemporaryDimensionDriveObject::OnStatusChanged() {}
 
 std::vector<TemporaryDimensionBase*> ITemporaryDimensionDriveObject::GetEditableTemporaryDimensions() const {
     std::vector<TemporaryDimensionBase*> editable;
-    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
         if (dimension != nullptr && dimension->IsValid()) {
             editable.push_back(dimension);
         }
@@ -79,21 +82,39 @@ void ITemporaryDimensionDriveObject::SetStatus(DriveObjectStatus status) {
 }
 
 void ITemporaryDimensionDriveObject::AddTemporaryDimension(TemporaryDimensionBase* dimension) {
-    if (dimension != nullptr) {
-        m_temporaryDimensions.push_back(dimension);
+    if (dimension == nullptr) {
+        return;
     }
+    // A dimension lives in its view's document.
+    const drav::IModelView* modelView = dimension->GetModelView();
+    const drav::IDocument* document = modelView != nullptr ? modelView->GetDocument() : nullptr;
+    ListedTemporaryDimension listed;
+    if (document != nullptr) {
+        document->GetRuntimeId(listed.documentId);
+        listed.dimensionId = dimension->GetDimensionId();
+    }
+    m_temporaryDimensions.push_back(listed);
+}
+
+std::vector<TemporaryDimensionBase*> ITemporaryDimensionDriveObject::GetTemporaryDimensions() const {
+    std::vector<TemporaryDimensionBase*> dimensions;
+    dimensions.reserve(m_temporaryDimensions.size());
+    for (const ListedTemporaryDimension& listed : m_temporaryDimensions) {
+        dimensions.push_back(FindListedDimension(listed));
+    }
+    return dimensions;
 }
 
 int ITemporaryDimensionDriveObject::GetTemporaryDimensionCount() {
     int count = 0;
-    for (const TemporaryDimensionBase* dimension : m_temporaryDimensions) {
-        count += dimension != nullptr ? 1 : 0;
+    for (const ListedTemporaryDimension& listed : m_temporaryDimensions) {
+        count += FindListedDimension(listed) != nullptr ? 1 : 0;
     }
     return count;
 }
 
 void ITemporaryDimensionDriveObject::ClearTemporaryDimensions() {
-    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
         if (dimension == nullptr) {
             continue;
         }
@@ -124,14 +145,14 @@ bool ITemporaryDimensionDriveObject::RemoveTemporaryDimension(TemporaryDimension
         return true;
     }
     const drav::ElementId dimensionId = dimension->GetDimensionId();
-    for (TemporaryDimensionBase*& entry : m_temporaryDimensions) {
+    for (ListedTemporaryDimension& listed : m_temporaryDimensions) {
+        TemporaryDimensionBase* entry = FindListedDimension(listed);
         if (entry == nullptr || entry->GetDimensionId() != dimensionId) {
             continue;
         }
-        TemporaryDimensionBase* unlisted = entry;
         // Unlisted before anything can fail, so that nothing ever tries to delete it again.
-        entry = nullptr;
-        drav::IDocument* document = unlisted->GetDocument();
+        listed = ListedTemporaryDimension();
+        drav::IDocument* document = entry->GetDocument();
         if (document == nullptr) {
             QV_DEBUG_WARN(L"pDoc为空");
             return false;
@@ -147,8 +168,8 @@ bool ITemporaryDimensionDriveObject::RemoveTemporaryDimension(TemporaryDimension
 }
 
 bool ITemporaryDimensionDriveObject::RemoveInvalidTemporaryDimension() {
-    // RemoveTemporaryDimension only nulls the entry it removes, so the walk is not disturbed.
-    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+    // RemoveTemporaryDimension only unlists the entry it removes, so the walk is not disturbed.
+    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
         if (dimension != nullptr && !dimension->IsValid()) {
             RemoveTemporaryDimension(dimension);
         }
@@ -161,9 +182,22 @@ TemporaryDimensionBase* ITemporaryDimensionDriveObject::GetEditingTemporaryDimen
     return FindTemporaryDimensionById(id);
 }
 
+drav::IElement* ITemporaryDimensionDriveObject::FindElement(drav::RuntimeId documentId,
+                                                            const drav::ElementId& elementId) {
+    const drav::IDocument* document = drav::IDocumentManager::Get()->GetDocumentByRuntimeId(documentId);
+    return document != nullptr ? document->GetElement(elementId) : nullptr;
+}
+
+TemporaryDimensionBase* ITemporaryDimensionDriveObject::FindListedDimension(
+    const ListedTemporaryDimension& listed) {
+    const auto* element =
+        drav::QueryAs<drav::IGenericElement>(FindElement(listed.documentId, listed.dimensionId));
+    return element != nullptr ? drav::QueryAs<TemporaryDimensionBase>(element->GetExternalObject()) : nullptr;
+}
+
 TemporaryDimensionBase* ITemporaryDimensionDriveObject::FindTemporaryDimensionById(
     const drav::ElementId& id) const {
-    for (TemporaryDimensionBase* dimension : m_temporaryDimensions) {
+    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
         if (dimension == nullptr) {
             continue;
         }

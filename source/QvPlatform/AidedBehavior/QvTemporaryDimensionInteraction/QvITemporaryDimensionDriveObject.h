@@ -13,6 +13,7 @@
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
 
 namespace drav {
+class IElement;
 class IModelView;
 class ISnap;
 }  // namespace drav
@@ -42,6 +43,10 @@ enum class DriveObjectStatus : std::int32_t {
 
 // What temporary dimensions belong to: an existing element or an element being placed. It lists the
 // dimension elements made for it and deletes them from their document when cleared or destroyed.
+//
+// The host may delete a listed dimension or close its document at any time, so a dimension is listed by what
+// finds it again (its document's run-time id and its element id) and looked up when used: one that is gone
+// reads as a removed entry (null) and is never deleted twice.
 //
 // The destructor is not virtual: drive objects are owned only through drav::OwnerPtr made from the
 // concrete class, whose deleter destroys them as what they are.
@@ -87,8 +92,8 @@ public:
 
     // Lists a dimension made for this object; null is ignored, duplicates are not looked for.
     void AddTemporaryDimension(TemporaryDimensionBase* dimension);
-    // The list as it is: removed dimensions stay as null entries.
-    std::vector<TemporaryDimensionBase*> GetTemporaryDimensions() const { return m_temporaryDimensions; }
+    // The list as it is: removed dimensions, and those no longer in their document, are null entries.
+    std::vector<TemporaryDimensionBase*> GetTemporaryDimensions() const;
     int GetTemporaryDimensionCount();
     // Deletes every listed dimension from its document and empties the list; a failure on one dimension
     // never stops the others.
@@ -102,15 +107,26 @@ public:
     TemporaryDimensionBase* GetEditingTemporaryDimensionById(const drav::ElementId& id) const;
 
 protected:
+    // The element of that id in the open document of that run-time id; null once either is gone.
+    static drav::IElement* FindElement(drav::RuntimeId documentId, const drav::ElementId& elementId);
+
     TemporaryDimensionReferenceStrategyGroup m_strategyGroup;
 
 private:
+    // A listed dimension; a removed one names no document and no element.
+    struct ListedTemporaryDimension {
+        drav::RuntimeId documentId = drav::InvalidRuntimeId;
+        drav::ElementId dimensionId = drav::ElementId::InvalidID;
+    };
+    // The dimension while it is still in its open document; null once removed, deleted or closed.
+    static TemporaryDimensionBase* FindListedDimension(const ListedTemporaryDimension& listed);
+
     TemporaryDimensionBase* FindTemporaryDimensionById(const drav::ElementId& id) const;
     // The fields a copy takes over: everything but the dimensions and the edit of one of them.
     void CopySettingsFrom(const ITemporaryDimensionDriveObject& other);
 
     DriveObjectStatus m_status = DriveObjectStatus::Initial;
-    std::vector<TemporaryDimensionBase*> m_temporaryDimensions;
+    std::vector<ListedTemporaryDimension> m_temporaryDimensions;
     drav::ElementId m_editingTemporaryDimensionId = drav::ElementId::InvalidID;
     double m_editingTemporaryDimensionValue = 0.0;
     DriveObjectType m_type;

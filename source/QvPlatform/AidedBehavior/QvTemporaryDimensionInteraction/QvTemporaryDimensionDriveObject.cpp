@@ -10,6 +10,7 @@
 #include "Geometry/ILine2d.h"
 #include "Geometry/ILine3d.h"
 #include "Geometry/IPlane.h"
+#include "Model/IDocument.h"
 #include "Model/IElement.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
@@ -163,18 +164,26 @@ bool UpdateByStatus(ITemporaryDimensionProxyDriveObject* pProxyDriveObject, cons
 }  // namespace
 
 TemporaryDimensionDriveObject::TemporaryDimensionDriveObject(drav::IElement* pElement)
-    : ITemporaryDimensionDriveObject(DriveObjectType::Undetermined), m_pElement(pElement) {
-    if (m_pElement == nullptr) {
+    : ITemporaryDimensionDriveObject(DriveObjectType::Undetermined) {
+    if (pElement == nullptr) {
         return;
     }
-    SetType(GetElementType(GetCurrentModelView(), m_pElement));
-    const drav::IElementBasicInformation* basicInformation = m_pElement->GetBasicInformation();
+    if (const drav::IDocument* document = pElement->GetDocument()) {
+        document->GetRuntimeId(m_documentId);
+        pElement->GetElementId(m_elementId);
+    }
+    SetType(GetElementType(GetCurrentModelView(), pElement));
+    const drav::IElementBasicInformation* basicInformation = pElement->GetBasicInformation();
     if (basicInformation == nullptr) {
         return;
     }
     drav::UniIdentity category;
     basicInformation->GetCategoryUid(category);
     m_strategyGroup = TemporaryDimensionReferenceStrategyManager::Get()->GetStrategyGroup(category);
+}
+
+drav::IElement* TemporaryDimensionDriveObject::GetTargetElement() const {
+    return FindElement(m_documentId, m_elementId);
 }
 
 drav::IModelView* TemporaryDimensionDriveObject::GetCurrentModelView() const {
@@ -188,7 +197,7 @@ drav::IModelView* TemporaryDimensionDriveObject::GetCurrentModelView() const {
 
 bool TemporaryDimensionDriveObject::GetElementReferencePoints(std::vector<drav::Vector3d>& points,
                                                               const std::string& function) const {
-    if (!OxaTemporaryDimensionCommonUtils::GetElementReferencePoints(m_pElement, points,
+    if (!OxaTemporaryDimensionCommonUtils::GetElementReferencePoints(GetTargetElement(), points,
                                                                      GetCurrentModelView())) {
         QV_DEBUG_WARN_IN(function, L"获取定位失败");
         return false;
@@ -225,11 +234,12 @@ bool TemporaryDimensionDriveObject::Update(const drav::IModelView* modelView,
 }
 
 drav::UniIdentity TemporaryDimensionDriveObject::GetCategoryUid() const {
-    if (m_pElement == nullptr) {
+    const drav::IElement* pElement = GetTargetElement();
+    if (pElement == nullptr) {
         QV_DEBUG_WARN(L"m_pElement为空");
         return drav::UniIdentity::InvalidUid;
     }
-    const drav::IElementBasicInformation* basicInformation = m_pElement->GetBasicInformation();
+    const drav::IElementBasicInformation* basicInformation = pElement->GetBasicInformation();
     if (basicInformation == nullptr) {
         QV_DEBUG_WARN(L"pBasicInfo为空");
         return drav::UniIdentity::InvalidUid;
@@ -240,30 +250,33 @@ drav::UniIdentity TemporaryDimensionDriveObject::GetCategoryUid() const {
 }
 
 drav::Vector3d TemporaryDimensionDriveObject::GetObjectDir(const drav::IModelView* modelView) const {
-    if (m_pElement == nullptr) {
+    const drav::IElement* pElement = GetTargetElement();
+    if (pElement == nullptr) {
         QV_DEBUG_WARN(L"m_pElement为空");
         return drav::Vector3d::UnitX();
     }
-    return TemporaryDimensionUtils::GetElementDir(m_pElement, modelView);
+    return TemporaryDimensionUtils::GetElementDir(pElement, modelView);
 }
 
 bool TemporaryDimensionDriveObject::IsOnHost() const {
-    if (m_pElement == nullptr) {
+    const drav::IElement* pElement = GetTargetElement();
+    if (pElement == nullptr) {
         QV_DEBUG_WARN(L"m_pElement为空");
         return false;
     }
     drav::ElementId hostId;
-    m_pElement->GetHostElementId(hostId);
+    pElement->GetHostElementId(hostId);
     return hostId.AsInt64() >= 0;
 }
 
 drav::ElementId TemporaryDimensionDriveObject::GetHostId() const {
-    if (m_pElement == nullptr) {
+    const drav::IElement* pElement = GetTargetElement();
+    if (pElement == nullptr) {
         QV_DEBUG_WARN(L"m_pElement为空");
         return drav::ElementId::InvalidID;
     }
     drav::ElementId hostId;
-    m_pElement->GetHostElementId(hostId);
+    pElement->GetHostElementId(hostId);
     return hostId;
 }
 

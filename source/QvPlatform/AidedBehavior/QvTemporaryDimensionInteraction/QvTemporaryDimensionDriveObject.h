@@ -15,6 +15,10 @@ namespace qv {
 // The drive object of an existing element that the user selected. It classifies the element once, as
 // point, linear or arc, and answers every geometric question from the element in the current view.
 // A typed value moves nothing here: the host applies it to the element.
+//
+// The host may delete the element or close its document while the object lives, so the object keeps what
+// finds the element again (its document's run-time id and its id) and looks it up at every question: a
+// deleted element, or one of a closed document, answers as no element.
 class QV_TEMPORARY_DIMENSION_INTERACTION_EXPORT TemporaryDimensionDriveObject final
     : public ITemporaryDimensionDriveObject {
     DRAV_OBJECT_KIND(TemporaryDimensionDriveObject, ITemporaryDimensionDriveObject)
@@ -24,7 +28,8 @@ public:
     TemporaryDimensionDriveObject& operator=(const TemporaryDimensionDriveObject& other) = default;
     ~TemporaryDimensionDriveObject() = default;
 
-    drav::IElement* GetTargetElement() const { return m_pElement; }
+    // The element while it is still in its open document; null otherwise.
+    drav::IElement* GetTargetElement() const;
 
     // An element's points are its own: this only warns.
     void SetReferencePoint(int index, const drav::Vector3d& point) override;
@@ -50,7 +55,8 @@ private:
     // when they cannot be had.
     bool GetElementReferencePoints(std::vector<drav::Vector3d>& points, const std::string& function) const;
 
-    drav::IElement* m_pElement;
+    drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
+    drav::ElementId m_elementId = drav::ElementId::InvalidID;
 };
 
 // Which point of a hosted object of width w anchors its dimensions, along its direction d from the placed

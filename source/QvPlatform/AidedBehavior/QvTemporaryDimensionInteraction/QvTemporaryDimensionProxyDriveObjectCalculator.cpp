@@ -64,6 +64,18 @@ bool GetEditingDimension(const drav::IModelView* pModelView,
     return true;
 }
 
+// Moves the pending point. A finite value can still overflow on its way to the point (a radius squared,
+// say); such a point is refused like a value that is no number, and the points stay as they were.
+bool MovePendingPoint(ITemporaryDimensionProxyDriveObject* pProxyDriveObject, int index,
+                      const drav::Vector3d& point, const std::string& function) {
+    if (!std::isfinite(point.X()) || !std::isfinite(point.Y()) || !std::isfinite(point.Z())) {
+        QV_DEBUG_WARN_IN(function, L"value无效");
+        return false;
+    }
+    pProxyDriveObject->SetReferencePoint(index, point);
+    return true;
+}
+
 // The view's X axis and its normal X × Y.
 void GetViewAxes(const drav::IModelView* pModelView, drav::Vector3d& viewX, drav::Vector3d& viewNormal) {
     drav::Vector3d viewY;
@@ -263,7 +275,9 @@ bool ProxyDriveObjectPointCalculator::Calculate(const drav::IModelView* pModelVi
             point = base + objectDir * (awayAlongObjectDir ? halfWidth : -halfWidth);
         }
     }
-    pProxyDriveObject->SetReferencePoint(0, point);
+    if (!MovePendingPoint(pProxyDriveObject, 0, point, QV_FUNCTION_NAME)) {
+        return false;
+    }
     return UpdateDimensions(pModelView, pProxyDriveObject);
 }
 
@@ -322,7 +336,9 @@ bool ProxyDriveObjectLinearCalculator::Calculate(const drav::IModelView* pModelV
     } else {
         return true;
     }
-    pProxyDriveObject->SetReferencePoint(1, newEnd);
+    if (!MovePendingPoint(pProxyDriveObject, 1, newEnd, QV_FUNCTION_NAME)) {
+        return false;
+    }
     return UpdateDimensions(pModelView, pProxyDriveObject);
 }
 
@@ -445,7 +461,9 @@ bool ProxyDriveObjectArcBy3PtsCalculator::Calculate(const drav::IModelView* pMod
     if (!drav::MathUtils::IsEqual(centreDistance, 0.0, drav::Constants::LENGTH_EPS)) {
         offset = isMinorArc ? radius - centreDistance : radius + centreDistance;
     }
-    pProxyDriveObject->SetReferencePoint(2, middle + across * offset);
+    if (!MovePendingPoint(pProxyDriveObject, 2, middle + across * offset, QV_FUNCTION_NAME)) {
+        return false;
+    }
     return UpdateDimensions(pModelView, pProxyDriveObject);
 }
 
@@ -480,7 +498,9 @@ bool ProxyDriveObjectArcByCenterEndPtCalculator::Calculate(
     const drav::Vector3d endRadius =
         drav::Vector3dUtils::RotateVectorAroundAxis(startRadius, axis, drav::MathUtils::AngleToRadians(angle))
             .GetNormalized();
-    pProxyDriveObject->SetReferencePoint(2, points.centre + endRadius * radius);
+    if (!MovePendingPoint(pProxyDriveObject, 2, points.centre + endRadius * radius, QV_FUNCTION_NAME)) {
+        return false;
+    }
     return UpdateDimensions(pModelView, pProxyDriveObject);
 }
 

@@ -16,6 +16,7 @@
 #include "Model/ElementJoinUtils.h"
 #include "Model/ElementKinds.h"
 #include "Model/IDocument.h"
+#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
 #include "Pick/IPickTarget.h"
@@ -113,6 +114,8 @@ void AddCandidate(const drav::IElement* pElement, const ITemporaryDimensionDrive
     }
     drav::UniIdentity category;
     pBasicInfo->GetCategoryUid(category);
+    drav::ElementId elementId;
+    pElement->GetElementId(elementId);
     const TemporaryDimensionReferenceStrategyManager* pStrategyManager =
         TemporaryDimensionReferenceStrategyManager::Get();
     const drav::UniIdentity driveObjectCategory = pDriveObject->GetCategoryUid();
@@ -122,9 +125,9 @@ void AddCandidate(const drav::IElement* pElement, const ITemporaryDimensionDrive
                                   category)) {
                 continue;
             }
-            std::vector<const drav::IElement*>& listed = candidates[type];
-            if (std::find(listed.begin(), listed.end(), pElement) == listed.end()) {
-                listed.push_back(pElement);
+            std::vector<drav::ElementId>& listed = candidates[type];
+            if (std::find(listed.begin(), listed.end(), elementId) == listed.end()) {
+                listed.push_back(elementId);
             }
         }
     }
@@ -220,12 +223,18 @@ drav::OwnerPtr<TemporaryDimensionReference> FindClosestReference(
     return std::move(references[best].reference);
 }
 
+// The open document with that run-time id; null once it was closed.
+drav::IDocument* FindDocument(drav::RuntimeId documentId) {
+    return drav::IDocumentManager::Get()->GetDocumentByRuntimeId(documentId);
+}
+
 // Pools the references of the candidates of every type of the list that face the direction, and takes the
-// closest: types do not rank within a list.
+// closest: types do not rank within a list. The candidates are looked up in `pDoc`; one that is no longer
+// there (or every one, without a document) counts as missing.
 drav::OwnerPtr<TemporaryDimensionReference> SelectClosestFromCandidates(
-    const drav::IModelView* pModelView, const TemporaryDimensionCandidateMap& candidates,
-    const ReferenceTypes& types, const drav::Vector3d& point, const drav::Vector3d& direction,
-    bool forwardOnly) {
+    const drav::IModelView* pModelView, const drav::IDocument* pDoc,
+    const TemporaryDimensionCandidateMap& candidates, const ReferenceTypes& types,
+    const drav::Vector3d& point, const drav::Vector3d& direction, bool forwardOnly) {
     const TemporaryDimensionReferenceStrategyManager* pStrategyManager =
         TemporaryDimensionReferenceStrategyManager::Get();
     PlacedReferences kept;
@@ -235,7 +244,8 @@ drav::OwnerPtr<TemporaryDimensionReference> SelectClosestFromCandidates(
         if (entry == candidates.end()) {
             continue;
         }
-        for (const drav::IElement* candidate : entry->second) {
+        for (const drav::ElementId& candidateId : entry->second) {
+            const drav::IElement* candidate = pDoc != nullptr ? pDoc->GetElement(candidateId) : nullptr;
             if (candidate == nullptr) {
                 QV_DEBUG_WARN(L"candidate为空");
                 continue;
@@ -276,8 +286,10 @@ drav::OwnerPtr<TemporaryDimensionReference> SelectClosestFromCandidates(
 }  // namespace
 
 TemporaryDimensionReferencePickFilter::TemporaryDimensionReferencePickFilter(
-    drav::IDocument* pDoc, const ITemporaryDimensionDriveObject* pDriveObject)
-    : m_pDoc(pDoc) {
+    drav::IDocument* pDoc, const ITemporaryDimensionDriveObject* pDriveObject) {
+    if (pDoc != nullptr) {
+        pDoc->GetRuntimeId(m_documentId);
+    }
     if (pDriveObject == nullptr) {
         return;
     }
@@ -298,11 +310,12 @@ TemporaryDimensionReferencePickFilter::TemporaryDimensionReferencePickFilter(
 }
 
 bool TemporaryDimensionReferencePickFilter::AllowElement(const drav::ElementId& elementId) {
-    if (m_pDoc == nullptr) {
+    const drav::IDocument* pDoc = FindDocument(m_documentId);
+    if (pDoc == nullptr) {
         QV_DEBUG_WARN(L"m_pDoc为空");
         return false;
     }
-    const drav::IElement* pElement = m_pDoc->GetElement(elementId);
+    const drav::IElement* pElement = pDoc->GetElement(elementId);
     if (pElement == nullptr) {
         return false;
     }
@@ -331,7 +344,7 @@ bool TemporaryDimensionReferencePickFilter::AllowElement(const drav::ElementId& 
             return false;
         }
         if (elementId != m_hostId) {
-            const drav::IElement* pHost = m_pDoc->GetElement(m_hostId);
+            const drav::IElement* pHost = pDoc->GetElement(m_hostId);
             if (pHost == nullptr) {
                 QV_DEBUG_WARN(L"pHost为空");
                 return false;
@@ -346,7 +359,7 @@ bool TemporaryDimensionReferencePickFilter::AllowElement(const drav::ElementId& 
             // Of the host's own kind only what is joined to it or cut with it: a door is measured to the wall
             // it is in, not to a parallel wall behind it.
             if (hostCategory.HasSameValue(category)) {
-                return HasJoinOrCutRelationship(m_pDoc, m_hostId, elementId);
+                return HasJoinOrCutRelationship(pDoc, m_hostId, elementId);
             }
         }
     }
@@ -408,6 +421,7 @@ void TemporaryDimensionReferenceSelector::PickAllVisibleCandidateElements(drav::
         QV_DEBUG_WARN(L"pDbDoc为空");
         return;
     }
+    pDbDoc->GetRuntimeId(m_candidateDocumentId);
     const drav::ICanvas* pCanvas = pCurrentView->GetCanvas();
     if (pCanvas == nullptr) {
         QV_DEBUG_WARN(L"pCanvas为空");
@@ -492,9 +506,11 @@ void TemporaryDimensionReferenceSelector::PickAllVisibleCandidateElements(drav::
 }
 
 void TemporaryDimensionReferenceSelector::SelectFromCandidates(ReferenceSelectionRequest& request) const {
+    const drav::IDocument* pDoc = FindDocument(m_candidateDocumentId);
     for (const ReferenceTypes& types : request.referenceStrategies) {
-        drav::OwnerPtr<TemporaryDimensionReference> opReference = SelectClosestFromCandidates(
-            request.pModelView, m_candidates, types, request.point, request.direction, request.forwardOnly);
+        drav::OwnerPtr<TemporaryDimensionReference> opReference =
+            SelectClosestFromCandidates(request.pModelView, pDoc, m_candidates, types, request.point,
+                                        request.direction, request.forwardOnly);
         if (opReference) {
             request.opResult = std::move(opReference);
             return;
@@ -516,6 +532,10 @@ void TemporaryDimensionReferenceSelector::SelectFromElement(ReferenceSelectionRe
     if (!request.pModelView->CheckElement(pElement, text)) {
         return;
     }
+    // The element and the candidates it competes with are of the element's own document.
+    const drav::IDocument* pDoc = pElement->GetDocument();
+    drav::ElementId elementId;
+    pElement->GetElementId(elementId);
     for (const ReferenceTypes& types : request.referenceStrategies) {
         TemporaryDimensionCandidateMap working;
         if (useCandidates) {
@@ -523,11 +543,11 @@ void TemporaryDimensionReferenceSelector::SelectFromElement(ReferenceSelectionRe
             AddCandidate(pElement, m_pDriveObject, working);
         } else {
             for (const TemporaryDimensionReferenceType type : types) {
-                working[type] = {pElement};
+                working[type] = {elementId};
             }
         }
         drav::OwnerPtr<TemporaryDimensionReference> opReference = SelectClosestFromCandidates(
-            request.pModelView, working, types, request.point, request.direction, request.forwardOnly);
+            request.pModelView, pDoc, working, types, request.point, request.direction, request.forwardOnly);
         if (opReference) {
             request.opResult = std::move(opReference);
             return;

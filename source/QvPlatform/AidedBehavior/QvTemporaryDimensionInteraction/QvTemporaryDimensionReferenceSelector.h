@@ -22,10 +22,10 @@ namespace qv {
 class ITemporaryDimensionDriveObject;
 class TemporaryDimensionReference;
 
-// The elements that may serve each kind of reference, each listed once per kind, in the order found. The
-// document owns the elements.
+// The elements that may serve each kind of reference, by id, each listed once per kind, in the order found.
+// Ids, not pointers: the host may delete a candidate before it is read, and it then reads as missing.
 using TemporaryDimensionCandidateMap =
-    std::map<TemporaryDimensionReferenceType, std::vector<const drav::IElement*>>;
+    std::map<TemporaryDimensionReferenceType, std::vector<drav::ElementId>>;
 
 // What a reference search is asked, and its answer.
 struct ReferenceSelectionRequest {
@@ -47,7 +47,8 @@ struct ReferenceSelectionRequest {
 // Lets a rectangle pick keep only the elements that a drive object's reference strategies could measure to.
 class TemporaryDimensionReferencePickFilter : public drav::IPickFilter {
 public:
-    // The candidate categories are fixed here; without a drive object the filter allows nothing.
+    // The candidate categories are fixed here; without a drive object the filter allows nothing. The document
+    // is found again by its run-time id at every test, so a closed one reads as none.
     TemporaryDimensionReferencePickFilter(drav::IDocument* pDoc,
                                           const ITemporaryDimensionDriveObject* pDriveObject);
     TemporaryDimensionReferencePickFilter(const TemporaryDimensionReferencePickFilter&) = delete;
@@ -63,7 +64,7 @@ public:
 
 private:
     drav::ElementId m_hostId = drav::ElementId::InvalidID;
-    drav::IDocument* m_pDoc;
+    drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
     std::vector<drav::UniIdentity> m_categories;
 };
 
@@ -91,6 +92,8 @@ private:
     void PickAllVisibleCandidateElements(drav::IUiView* pCurrentView);
 
     TemporaryDimensionCandidateMap m_candidates;
+    // The document the candidates were picked in.
+    drav::RuntimeId m_candidateDocumentId = drav::InvalidRuntimeId;
     ITemporaryDimensionDriveObject* m_pDriveObject;
     drav::OwnerPtr<TemporaryDimensionReferencePickFilter> m_opPickFilter;
 };
