@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -29,7 +30,7 @@ public:
     }
 
     const GraphicsNodeAndTransform* GetGraphicsNodeAndTransform() const override {
-        return m_opPick ? &m_opPick->nodeAndTransform : nullptr;
+        return m_pick ? &m_pick->nodeAndTransform : nullptr;
     }
 
     OwnerPtr<IGraphicsNodeReference> Clone() const override {
@@ -39,19 +40,23 @@ public:
     void SetNodeAndTransform(const Vector3d& pickPoint, const IGraphicsNode* node, const Matrix4d& transform,
                              int pickSubType, const std::vector<Vector3d>& pickPoints,
                              OwnerPtr<IGraphicsNode> extraGeometry) override {
-        m_opPick = std::make_shared<const Pick>(Pick{pickPoint, GraphicsNodeAndTransform(node, transform),
-                                                     pickSubType, pickPoints, std::move(extraGeometry)});
+        // Held in the reference itself: a pick makes one reference for every node it takes. Only extra
+        // geometry, which cannot be copied, is shared between copies.
+        m_pick.emplace(Pick{pickPoint, GraphicsNodeAndTransform(node, transform), pickSubType, pickPoints,
+                            extraGeometry
+                                ? std::make_shared<const OwnerPtr<IGraphicsNode>>(std::move(extraGeometry))
+                                : nullptr});
     }
     void GetPickPoint(Vector3d& pickPoint) const override {
-        pickPoint = m_opPick ? m_opPick->point : Vector3d::Zero();
+        pickPoint = m_pick ? m_pick->point : Vector3d::Zero();
     }
-    int GetPickSubType() const override { return m_opPick ? m_opPick->subType : 0; }
+    int GetPickSubType() const override { return m_pick ? m_pick->subType : 0; }
     const std::vector<Vector3d>& GetPickPoints() const override {
         static const std::vector<Vector3d> none;
-        return m_opPick ? m_opPick->points : none;
+        return m_pick ? m_pick->points : none;
     }
     const IGraphicsNode* GetExtraGeometry() const override {
-        return m_opPick ? m_opPick->extraGeometry.get() : nullptr;
+        return m_pick && m_pick->extraGeometry ? m_pick->extraGeometry->get() : nullptr;
     }
 
 private:
@@ -60,14 +65,13 @@ private:
         GraphicsNodeAndTransform nodeAndTransform;
         int subType;
         std::vector<Vector3d> points;
-        OwnerPtr<IGraphicsNode> extraGeometry;
+        std::shared_ptr<const OwnerPtr<IGraphicsNode>> extraGeometry;
     };
 
     ElementId m_elementId;
     GraphicsNodeId m_nodeId;
     GraphicsNodeReferenceType m_type;
-    // Never changed once made, so copies share it; nodes cannot be copied, the extra geometry included.
-    std::shared_ptr<const Pick> m_opPick;
+    std::optional<Pick> m_pick;
 };
 
 auto Key(const IGraphicsNodeReference& reference) {
