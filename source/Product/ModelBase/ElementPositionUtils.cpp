@@ -1,8 +1,12 @@
 #include "ModelBase/ElementPositionUtils.h"
 
+#include <unordered_map>
+#include <utility>
+
 #include "Geometry/IArc2d.h"
 #include "Geometry/IArc3d.h"
 #include "Geometry/ILine3d.h"
+#include "Model/Document.h"
 #include "Model/IElement.h"
 #include "ModelBase/PlanCurveUtils.h"
 
@@ -14,6 +18,53 @@ const drav::IPositionGeometry* GetPositionGeometry(const drav::IElement* element
     const drav::IElementPosition* position = element != nullptr ? element->GetElementPosition() : nullptr;
     return position != nullptr ? position->GetPositionGeometry() : nullptr;
 }
+
+// The position curves made for a document's elements, each at the height last asked, dropped when their
+// element changes or goes.
+class PositionCurveCache final : public drav::IDocumentObserver {
+    DRAV_OBJECT_KIND(PositionCurveCache, IDocumentObserver)
+public:
+    static PositionCurveCache& Of(drav::Document& document) {
+        if (PositionCurveCache* cache = document.FindObserver<PositionCurveCache>()) {
+            return *cache;
+        }
+        drav::OwnerPtr<PositionCurveCache> cache = drav::MakeOwner<PositionCurveCache>();
+        PositionCurveCache& attached = *cache;
+        document.AddObserver(std::move(cache));
+        return attached;
+    }
+
+    void OnElementAdded(const drav::IElement*) override {}
+    void OnElementChanged(const drav::IElement* element) override { Forget(element); }
+    void OnElementDeleting(const drav::IElement* element) override { Forget(element); }
+
+    const drav::ICurve3d* Get(const drav::IElement* element, double height) {
+        drav::ElementId id;
+        element->GetElementId(id);
+        Entry& entry = m_curves[id];
+        if (!entry.made || entry.height != height) {
+            entry.curve = ElementPositionUtils::CreateCurve(element, height);
+            entry.height = height;
+            entry.made = true;
+        }
+        return entry.curve.get();
+    }
+
+private:
+    struct Entry {
+        bool made = false;
+        double height = 0.0;
+        drav::OwnerPtr<drav::ICurve3d> curve;  // empty for an element without a curve position
+    };
+
+    void Forget(const drav::IElement* element) {
+        drav::ElementId id;
+        element->GetElementId(id);
+        m_curves.erase(id);
+    }
+
+    std::unordered_map<drav::ElementId, Entry> m_curves;
+};
 
 }  // namespace
 
@@ -69,6 +120,17 @@ drav::OwnerPtr<drav::ICurve3d> ElementPositionUtils::CreateCurve(const drav::IEl
         return drav::IArc3d::Create(points[0], points[1], points[2]);
     }
     return drav::ILine3d::Create(points[0], points[1]);
+}
+
+const drav::ICurve3d* ElementPositionUtils::GetCurve(const drav::IElement* element, double height,
+                                                     drav::OwnerPtr<drav::ICurve3d>& made) {
+    drav::Document* document =
+        element != nullptr ? drav::QueryAs<drav::Document>(element->GetDocument()) : nullptr;
+    if (document == nullptr) {
+        made = CreateCurve(element, height);
+        return made.get();
+    }
+    return PositionCurveCache::Of(*document).Get(element, height);
 }
 
 }  // namespace qv

@@ -3,6 +3,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "Geometry/ILine2d.h"
+#include "Model/ModelView.h"
+#include "ModelBase/ElementBuildUtils.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
 #include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
@@ -103,6 +106,22 @@ TEST_F(TemporaryDimensionReferenceTest, PointReferenceNormalTakesTheSenseOfItsOf
         EXPECT_TRUE(SameFrame(FrameOf(*reference), c.expected));
         EXPECT_EQ(reference->GetRefPointOffsets(), c.offsets);
     }
+}
+
+TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceFollowsItsElementAsItMovesAndTheViewsHeight) {
+    qv::GridNew* grid = m_scene.AddGrid({0.0, 0.0}, {1000.0, 0.0});
+    const auto reference = qv::TemporaryDimensionPositioningReference::Create(
+        grid, PositioningReferenceDirectionType::Tangent, 0.5);
+    EXPECT_TRUE(SameFrame(FrameOf(*reference), Coordinate3d({500.0, 0.0, 0.0}, Vector3d::UnitX())));
+
+    qv::ElementBuildUtils::PlaceOnCurve(*grid, drav::ILine2d::Create({0.0, 1000.0}, {0.0, 3000.0}), 0.0);
+    EXPECT_TRUE(SameFrame(FrameOf(*reference), Coordinate3d({0.0, 2000.0, 0.0}, Vector3d::UnitY())));
+
+    const drav::ModelView* upper = drav::ModelView::CreatePlanView(m_pDocument, 3000.0);
+    Coordinate3d frame;
+    ASSERT_TRUE(reference->GetReferenceCoordinate(frame, upper));
+    EXPECT_TRUE(SameFrame(frame, Coordinate3d({0.0, 2000.0, 3000.0}, Vector3d::UnitY())));
+    EXPECT_TRUE(SameFrame(FrameOf(*reference), Coordinate3d({0.0, 2000.0, 0.0}, Vector3d::UnitY())));
 }
 
 TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceLosesItsPlaceWithItsElementOrView) {
