@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -12,9 +14,41 @@ namespace drav {
 
 namespace {
 
+// The memory of released references, handed to the next ones: a pick makes one reference for every node
+// it takes and its caller drops them all, on every mouse move. Kept to the most references alive at once,
+// never returned: the pool outlives every static that may still hold a reference.
+class ReferenceMemory {
+public:
+    static void* Take(std::size_t size) {
+        Block*& free = FreeBlocks();
+        if (free == nullptr) {
+            return ::operator new(size);
+        }
+        Block* block = free;
+        free = block->next;
+        return block;
+    }
+    static void Give(void* memory) {
+        Block*& free = FreeBlocks();
+        free = new (memory) Block{free};
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static Block*& FreeBlocks() {
+        static Block* free = nullptr;
+        return free;
+    }
+};
+
 class GraphicsNodeReference final : public IGraphicsNodeReference {
     DRAV_OBJECT_KIND(GraphicsNodeReference, IGraphicsNodeReference)
 public:
+    static void* operator new(std::size_t size) { return ReferenceMemory::Take(size); }
+    static void operator delete(void* memory) { ReferenceMemory::Give(memory); }
+
     GraphicsNodeReference(const ElementId& elementId, const GraphicsNodeId& nodeId,
                           GraphicsNodeReferenceType type)
         : m_elementId(elementId), m_nodeId(nodeId), m_type(type) {}

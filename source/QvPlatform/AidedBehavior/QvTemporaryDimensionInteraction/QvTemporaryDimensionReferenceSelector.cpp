@@ -193,17 +193,19 @@ private:
     std::unordered_set<std::pair<TemporaryDimensionReferenceType, drav::ElementId>, EntryHash> m_listed;
 };
 
-void AddCandidate(const drav::IElement* pElement, CandidateCollector& collector) {
+// False when the element could not be listed.
+bool AddCandidate(const drav::IElement* pElement, CandidateCollector& collector) {
     const ReferenceTypes* pTypes =
         GetCandidateTypes(pElement, collector.GetDriveObject(), collector.GetCandidateTypes());
     if (pTypes == nullptr) {
-        return;
+        return false;
     }
     drav::ElementId elementId;
     pElement->GetElementId(elementId);
     for (const TemporaryDimensionReferenceType type : *pTypes) {
         collector.List(type, elementId);
     }
+    return true;
 }
 
 // `frame` receives the reference's frame in the view when there is one to read.
@@ -600,6 +602,7 @@ void TemporaryDimensionReferenceSelector::PickAllVisibleCandidateElements(drav::
         return;
     }
     CandidateCollector collector(m_pDriveObject, m_candidates);
+    std::optional<drav::ElementId> lastListedId;
     for (const drav::OwnerPtr<drav::IGraphicsNodeReference>& graphicNode :
          allPicksFirst->GetGraphicsNodeReferences()) {
         if (!graphicNode) {
@@ -608,7 +611,13 @@ void TemporaryDimensionReferenceSelector::PickAllVisibleCandidateElements(drav::
         }
         drav::ElementId elementId;
         graphicNode->GetElementId(elementId);
-        AddCandidate(pDbDoc->GetElement(elementId), collector);
+        // The nodes of an element come one after another: once listed, the element needs no second look.
+        if (elementId == lastListedId) {
+            continue;
+        }
+        if (AddCandidate(pDbDoc->GetElement(elementId), collector)) {
+            lastListedId = elementId;
+        }
     }
 }
 
