@@ -84,6 +84,13 @@ public:
     // The unit direction along which the length dimension `dimensionId` measures.
     static drav::Vector3d GetLengthDimensionDirection(const drav::IDocument* document,
                                                       const drav::ElementId& dimensionId);
+    // The grip-point elements of the length dimension `dimensionId`, where a drag of one of its ends starts:
+    // the target-side one and the other-side one. False, both null, when the document holds no such length
+    // dimension or the dimension lacks either of them.
+    static bool GetTemporaryDimensionGripPoints(const drav::IDocument* document,
+                                                const drav::ElementId& dimensionId,
+                                                drav::IElement*& targetSideGripPoint,
+                                                drav::IElement*& otherSideGripPoint);
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "DBInteraction/TemporaryDimensionUtils.h"
 
 #include "Model/ElementKinds.h"
+#include "Model/Elements.h"
 #include "Model/IDocument.h"
 #include "TemporaryDimension/TemporaryDimensionGripPoint.h"
 #include "TemporaryDimension/TemporaryLengthDimension.h"
@@ -37,6 +38,40 @@ drav::Vector3d TemporaryDimensionUtils::GetLengthDimensionDirection(const drav::
         return drav::Vector3d::Zero();
     }
     return frame.GetZ();
+}
+
+bool TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(const drav::IDocument* document,
+                                                              const drav::ElementId& dimensionId,
+                                                              drav::IElement*& targetSideGripPoint,
+                                                              drav::IElement*& otherSideGripPoint) {
+    targetSideGripPoint = nullptr;
+    otherSideGripPoint = nullptr;
+    const auto* dimensionElement = drav::QueryAs<drav::GenericElement>(
+        document != nullptr ? document->GetElement(dimensionId) : nullptr);
+    if (drav::QueryAs<TemporaryLengthDimension>(GetExternalObject(dimensionElement)) == nullptr) {
+        return false;
+    }
+    // A length dimension's grip points are the elements it owns.
+    for (const drav::ElementId& ownedId : dimensionElement->GetOwnedElementIds()) {
+        drav::IElement* element = document->GetElement(ownedId);
+        const TemporaryDimensionGripPoint* gripPoint = CastToTemporaryDimensionGripPoint(element);
+        if (gripPoint == nullptr) {
+            continue;
+        }
+        if (gripPoint->GetGripPointType() == TemporaryDimensionGripPointType::TargetSide &&
+            targetSideGripPoint == nullptr) {
+            targetSideGripPoint = element;
+        } else if (gripPoint->GetGripPointType() == TemporaryDimensionGripPointType::OtherSide &&
+                   otherSideGripPoint == nullptr) {
+            otherSideGripPoint = element;
+        }
+    }
+    if (targetSideGripPoint == nullptr || otherSideGripPoint == nullptr) {
+        targetSideGripPoint = nullptr;
+        otherSideGripPoint = nullptr;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qv

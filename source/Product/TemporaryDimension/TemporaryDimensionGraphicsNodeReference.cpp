@@ -66,6 +66,19 @@ drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> TemporaryDimensionGraphi
         new TemporaryDimensionGraphicsNodeReference(std::move(nodeReference)));
 }
 
+drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> TemporaryDimensionGraphicsNodeReference::Create(
+    drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference, const drav::IDocument* document) {
+    if (document == nullptr) {
+        return nullptr;
+    }
+    drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> reference = Create(std::move(nodeReference));
+    if (reference) {
+        // Run-time ids are never given again: a closed document's references match no later document.
+        document->GetRuntimeId(reference->m_documentId);
+    }
+    return reference;
+}
+
 TemporaryDimensionGraphicsNodeReference::TemporaryDimensionGraphicsNodeReference(
     drav::OwnerPtr<drav::IGraphicsNodeReference> nodeReference)
     : m_opNodeReference(std::move(nodeReference)) {}

@@ -48,13 +48,8 @@ const TemporaryDimensionReference* TemporaryDimensionGripPoint::GetTemporaryDime
     if (dimension == nullptr) {
         return nullptr;
     }
-    switch (m_type) {
-        case TemporaryDimensionGripPointType::TargetSide:
-            return dimension->GetTargetRef();
-        case TemporaryDimensionGripPointType::OtherSide:
-            return dimension->GetOtherRef();
-    }
-    return nullptr;
+    return m_type == TemporaryDimensionGripPointType::TargetSide ? dimension->GetTargetRef()
+                                                                 : dimension->GetOtherRef();
 }
 
 bool TemporaryDimensionGripPoint::Reset() const {

@@ -34,8 +34,8 @@ public:
     // The element of the dimension's target reference; InvalidID without dimension, target reference or
     // element.
     drav::ElementId GetTemporaryDimensionTargetRefernceElementId() const;
-    // The dimension's reference on the grip's side (target for type 0, other for type 1); null for any
-    // other type or without dimension.
+    // The dimension's reference on the grip's side: the target for type 0, the other for any other type
+    // (the library knows no third side, so callers judge the type themselves). Null without dimension.
     const TemporaryDimensionReference* GetTemporaryDimensionReference() const;
     // Puts the grip back at its dimension's end. Its position is never stored, so it is always there: true
     // while the dimension can give that end, false once the dimension is gone or invalid.

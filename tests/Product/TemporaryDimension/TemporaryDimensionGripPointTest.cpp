@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "DBInteraction/TemporaryDimensionUtils.h"
@@ -62,6 +63,30 @@ TEST_F(TemporaryDimensionGripPointTest, GripPointsAreElementsForBothSidesOfTheir
     EXPECT_EQ(m_gripPoints[1]->GetTemporaryDimensionReference(), m_pDimension->GetOtherRef());
 }
 
+TEST_F(TemporaryDimensionGripPointTest, ADimensionGivesItsGripPointElementsByTheirSide) {
+    drav::IElement* target = nullptr;
+    drav::IElement* other = nullptr;
+    const drav::ElementId dimensionId = m_pDimension->GetDimensionId();
+    ASSERT_TRUE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(m_pDocument, dimensionId, target,
+                                                                             other));
+    EXPECT_EQ(target, m_gripElements[0]);
+    EXPECT_EQ(other, m_gripElements[1]);
+
+    // Nothing for what is no length dimension, or no longer one.
+    const std::vector<std::pair<const drav::IDocument*, drav::ElementId>> none{
+        {m_pDocument, Id(*m_pGrid)}, {m_pDocument, Id(*m_gripElements[0])}, {nullptr, dimensionId}};
+    for (const auto& [document, id] : none) {
+        EXPECT_FALSE(
+            qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(document, id, target, other));
+        EXPECT_EQ(target, nullptr);
+        EXPECT_EQ(other, nullptr);
+    }
+    std::wstring error;
+    ASSERT_TRUE(m_pDocument->DeleteElement(dimensionId, error));
+    EXPECT_FALSE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(m_pDocument, dimensionId,
+                                                                              target, other));
+}
+
 TEST_F(TemporaryDimensionGripPointTest, GripPointReadsTheReferenceHeldByItsDimensionNow) {
     m_pDimension->SetOtherRef(
         qv::TemporaryDimensionProxyReference::Create(Coordinate3d({-300.0, 0.0, 0.0}, Vector3d::UnitX()), 0));
@@ -87,12 +112,12 @@ static_assert(!std::is_constructible_v<qv::TemporaryDimensionGripPoint, const dr
                                        const drav::ElementId&, TemporaryDimensionGripPointType>);
 static_assert(!std::is_copy_constructible_v<qv::TemporaryDimensionGripPoint>);
 
-TEST_F(TemporaryDimensionGripPointTest, GripPointOfAnyTypeOrOfNoLengthDimensionHasNoReference) {
+TEST_F(TemporaryDimensionGripPointTest, GripPointOfAnyTypeIsOnTheOtherSideAndOfNoLengthDimensionHasNone) {
     const qv::TemporaryDimensionGripPoint* unknown = qv::TemporaryDimensionGripPoint::Create(
         m_pDocument, m_pDimension->GetDimensionId(), static_cast<TemporaryDimensionGripPointType>(2));
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(static_cast<int>(unknown->GetGripPointType()), 2);
-    EXPECT_EQ(unknown->GetTemporaryDimensionReference(), nullptr);
+    EXPECT_EQ(unknown->GetTemporaryDimensionReference(), m_pDimension->GetOtherRef());
     EXPECT_EQ(unknown->GetTemporaryDimensionTargetRefernceElementId(), Id(*m_pGrid));
 
     qv::TemporaryArcDimension* angle = qv::TemporaryArcDimension::Create(

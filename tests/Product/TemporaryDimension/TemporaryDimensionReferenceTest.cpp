@@ -194,6 +194,30 @@ TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsNodeWhenT
     EXPECT_TRUE(SameFrame(FrameOf(*exterior), before));
 }
 
+TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceMadeForADocumentBelongsToItBeforeItIsPlaced) {
+    const qv::Wall* wall = m_scene.AddWall({3000.0, 0.0}, {3000.0, 5000.0});
+    const auto bound =
+        qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true), m_pDocument);
+    const drav::OwnerPtr<qv::TemporaryDimensionReference> clone = bound->Clone();
+    const auto unbound = qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true));
+    EXPECT_FALSE(qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true), nullptr));
+    EXPECT_FALSE(qv::TemporaryDimensionGraphicsNodeReference::Create(nullptr, m_pDocument));
+
+    // First asked in a view of another document, whose wall has the same id elsewhere: a reference made for
+    // this document has no place there, one made for none takes that document for its own.
+    qv::SceneBuilder other;
+    ASSERT_EQ(Id(*other.AddWall({6000.0, 0.0}, {6000.0, 5000.0})), Id(*wall));
+    Coordinate3d frame;
+    EXPECT_FALSE(bound->GetReferenceCoordinate(frame, other.GetModelView()));
+    EXPECT_FALSE(clone->GetReferenceCoordinate(frame, other.GetModelView()));
+    EXPECT_TRUE(unbound->GetReferenceCoordinate(frame, other.GetModelView()));
+
+    const Coordinate3d placed({2900.0, 2500.0, 0.0}, -Vector3d::UnitX());
+    EXPECT_TRUE(SameFrame(FrameOf(*bound), placed));
+    EXPECT_TRUE(SameFrame(FrameOf(*clone), placed));
+    EXPECT_EQ(FrameOf(*unbound, false), Coordinate3d());
+}
+
 // Only Create makes one, and it refuses an empty node reference.
 static_assert(!std::is_constructible_v<qv::TemporaryDimensionGraphicsNodeReference,
                                        drav::OwnerPtr<drav::IGraphicsNodeReference>>);

@@ -10,6 +10,7 @@
 #include "Model/ModelView.h"
 #include "Model/Parameters.h"
 #include "SceneBuilder/SceneBuilder.h"
+#include "WallFaceReference.h"
 
 namespace qvtest {
 
@@ -17,20 +18,8 @@ namespace qvtest {
 // dimension tests ask of it.
 class TemporaryDimensionScene : public ::testing::Test {
 protected:
-    // A reference to the wall's side face, found as the platform finds it: through the face parameter.
     drav::OwnerPtr<drav::IGraphicsNodeReference> WallFace(const qv::Wall& wall, bool exterior) {
-        const drav::IParameterDefinition* definition =
-            exterior ? drav::GetParamDef_ExteriorFaceNodeTagBuiltInParameter()
-                     : drav::GetParamDef_InteriorFaceNodeTagBuiltInParameter();
-        drav::UniIdentity uid;
-        definition->GetUid(uid);
-        drav::OwnerPtr<drav::IParameter> parameter;
-        wall.GetElementParameters()->GetParameterById(
-            parameter,
-            drav::IParameterDefinitionLibrary::Get(m_pDocument, nullptr)->GetParameterDefinitionIdByUid(uid));
-        return drav::IGraphicsNodeReference::Create(Id(wall),
-                                                    drav::GraphicsNodeId(parameter->GetValueAsInt()),
-                                                    drav::GraphicsNodeReferenceType::Node);
+        return WallFaceReference(m_pDocument, wall, exterior);
     }
     static drav::ElementId Id(const drav::IElement& element) {
         drav::ElementId id;

@@ -23,15 +23,9 @@ bool TemporaryDimensionReferenceReporter::Report(
         return true;
     }
     if (context.referenceType == TemporaryDimensionReferenceType::PositionPointFactor) {
-        for (const drav::Vector3d& point : points) {
-            double factor = 0.0;
-            if (!TemporaryDimensionUtils::GetPositionPointFactorOnGeometry(element, context.pModelView, point,
-                                                                           factor)) {
-                QV_DEBUG_WARN(L"点不在线上");
-                return false;
-            }
-            references.push_back(
-                TemporaryDimensionPositioningReference::Create(element, Direction::Tangent, factor));
+        if (!TemporaryDimensionReferenceReports::ReportPositionPointFactors(context, points, references)) {
+            QV_DEBUG_WARN(L"点不在线上");
+            return false;
         }
         return true;
     }
@@ -41,12 +35,31 @@ bool TemporaryDimensionReferenceReporter::Report(
         references.push_back(TemporaryDimensionPositioningReference::Create(element, Direction::LocalY,
                                                                             drav::Vector3d::Zero()));
     } else if (points.size() == 2) {
-        references.push_back(
-            TemporaryDimensionPositioningReference::Create(element, Direction::LeftNormal, 0.5));
-        references.push_back(
-            TemporaryDimensionPositioningReference::Create(element, Direction::RightNormal, 0.5));
+        TemporaryDimensionReferenceReports::ReportLineNormals(element, references);
     }
     return true;
+}
+
+bool TemporaryDimensionReferenceReports::ReportPositionPointFactors(
+    const IReferenceReportContext& context, const std::vector<drav::Vector3d>& points,
+    std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references) {
+    for (const drav::Vector3d& point : points) {
+        double factor = 0.0;
+        if (!TemporaryDimensionUtils::GetPositionPointFactorOnGeometry(context.pElement, context.pModelView,
+                                                                       point, factor)) {
+            return false;
+        }
+        references.push_back(
+            TemporaryDimensionPositioningReference::Create(context.pElement, Direction::Tangent, factor));
+    }
+    return true;
+}
+
+void TemporaryDimensionReferenceReports::ReportLineNormals(
+    const drav::IElement* element, std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references) {
+    references.push_back(TemporaryDimensionPositioningReference::Create(element, Direction::LeftNormal, 0.5));
+    references.push_back(
+        TemporaryDimensionPositioningReference::Create(element, Direction::RightNormal, 0.5));
 }
 
 drav::OwnerPtr<ITemporaryDimensionReferenceReporter>
