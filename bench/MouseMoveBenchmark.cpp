@@ -1,10 +1,13 @@
 // One mouse move's module work while an element is placed, as the manager does it: the selector's
-// candidates refreshed by one pick over the viewport, then the reference-dimension road of the element's
-// current point. Plans of 100, 1,000 and 10,000 visible grids, reference planes and walls with a door and a
-// window, in documents of 1,000 and of 100,000 elements showing the same view.
+// candidates refreshed by one pick over the viewport, the cursor stored as the pending point, the previous
+// dimensions cleared, and the creator's reference-dimension road of the element's current point. A point
+// placed freely and a wall's first point snapped onto a grid line; with the default strategies, and with the
+// architecture dispatcher, reporter factory and data cache installed. Plans of 100, 1,000 and 10,000 visible
+// grids, reference planes and walls with a door and a window, in documents of 1,000 and of 100,000 elements
+// showing the same view.
 //
-// Each move is timed on its own (manual time), so that the median and the 99th percentile of a move can be
-// reported: run with --benchmark_repetitions=1 and read the `median_us` and `p99_us` counters.
+// Each move is timed on its own (manual time), so that the `median_us` and `p99_us` counters give the median
+// and the 99th percentile of one move.
 
 #include <benchmark/benchmark.h>
 
@@ -20,17 +23,22 @@
 
 #include <unistd.h>
 
-#include "Math/Coordinate3d.h"
 #include "Math/Vector2d.h"
 #include "Math/Vector3d.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
+#include "QvTemporaryDimensionCreator.h"
+#include "QvTemporaryDimensionDataCacheUint.h"
 #include "QvTemporaryDimensionDriveObject.h"
-#include "QvTemporaryDimensionDriveObjectReferenceReporter.h"
+#include "QvTemporaryDimensionReferenceReporter.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
+#include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionReference.h"
+#include "Snap/ISnap.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
 #include "UiView/UiDocument.h"
 
 namespace {
@@ -82,7 +90,8 @@ public:
         const drav::Vector2d origin = CellOrigin(m_visible.columns / 2, m_visible.rows / 2);
         return {origin.X() + 1100.0, origin.Y() + m_cellHeight * 0.3, 0.0};
     }
-    // A point of the grid line of the middle cell.
+    // The grid line of the middle cell, and a point on it.
+    const qv::GridNew* GetMiddleGrid() const { return m_pMiddleGrid; }
     drav::Vector3d GetPointOnGrid() const {
         const drav::Vector2d origin = CellOrigin(m_visible.columns / 2, m_visible.rows / 2);
         return {origin.X() + 100.0, origin.Y() + m_cellHeight * 0.3, 0.0};
@@ -103,7 +112,11 @@ private:
     void AddCell(int column, int row) {
         const drav::Vector2d o = CellOrigin(column, row);
         const double h = m_cellHeight;
-        m_scene.AddGrid({o.X() + 100.0, o.Y() + 100.0}, {o.X() + 100.0, o.Y() + h - 100.0});
+        const qv::GridNew* grid =
+            m_scene.AddGrid({o.X() + 100.0, o.Y() + 100.0}, {o.X() + 100.0, o.Y() + h - 100.0});
+        if (column == m_visible.columns / 2 && row == m_visible.rows / 2) {
+            m_pMiddleGrid = grid;
+        }
         m_scene.AddReferencePlane({o.X() + 300.0, o.Y() + 100.0}, {o.X() + 1900.0, o.Y() + 100.0});
         qv::Wall* wall = m_scene.AddWall({o.X() + 300.0, o.Y() + h / 2.0}, {o.X() + 1900.0, o.Y() + h / 2.0});
         qv::SceneOpeningSettings opening;
@@ -115,6 +128,7 @@ private:
     PlanSize m_visible;
     double m_cellHeight;
     qv::SceneBuilder m_scene;
+    const qv::GridNew* m_pMiddleGrid = nullptr;
 };
 
 // One plan alive at a time: a 100,000-element plan is large.
@@ -129,38 +143,101 @@ Plan& PlanOf(int visibleElements, int documentElements) {
     return *plan;
 }
 
-// The references found by the category road of the drive object's current point: one search along each of
-// its own references' normals among the candidates.
-int FindReferences(const drav::IModelView* pModelView, qv::TemporaryDimensionReferenceSelector& selector,
-                   const qv::ITemporaryDimensionDriveObject& driveObject) {
-    bool isSingleSide = true;
-    std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>> ownReferences;
-    qv::TemporaryDimensionDriveObjectReferenceReporter::Report(pModelView, &driveObject, isSingleSide,
-                                                               ownReferences);
-    int found = 0;
-    for (const drav::OwnerPtr<qv::TemporaryDimensionReference>& ownReference : ownReferences) {
-        drav::Coordinate3d frame;
-        ownReference->GetReferenceCoordinate(frame, pModelView);
-        qv::ReferenceSelectionRequest request;
-        request.pModelView = pModelView;
-        request.categoryUid = driveObject.GetCategoryUid();
-        request.point = frame.GetOrigin();
-        request.direction = frame.GetZ();
-        request.forwardOnly = isSingleSide;
-        request.referenceStrategies = driveObject.GetStrategyGroup().GetReferenceStrategies();
-        selector.SelectFromCandidates(request);
-        found += request.opResult ? 1 : 0;
+// The strategies a benchmark runs with, installed for its run: the architecture dispatcher and reporter
+// factory with the data cache on, or the defaults.
+class Strategies {
+public:
+    explicit Strategies(bool architecture) : m_architecture(architecture) {
+        if (architecture) {
+            Install(drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceStrategyDispatcher>(),
+                    drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceReporterFactory>());
+            qv::TemporaryDimensionDataCacheUint::DataCacheOption option;
+            option.cacheInstanceBrepBodies = true;
+            option.cacheWallSideFaces = true;
+            qv::TemporaryDimensionDataCacheUint::Get()->EnableCacheDatas(option);
+        }
     }
-    return found;
+    ~Strategies() {
+        if (m_architecture) {
+            qv::TemporaryDimensionDataCacheUint::Get()->DisableCacheDatas();
+            Install(drav::MakeOwner<qv::TemporaryDimensionReferenceStrategyDispatcher>(),
+                    drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
+        }
+    }
+    Strategies(const Strategies&) = delete;
+    Strategies& operator=(const Strategies&) = delete;
+
+private:
+    static void Install(drav::OwnerPtr<qv::ITemporaryDimensionReferenceStrategyDispatcher> dispatcher,
+                        drav::OwnerPtr<qv::ITemporaryDimensionReferenceReporterFactory> factory) {
+        qv::TemporaryDimensionReferenceStrategyManager* pManager =
+            qv::TemporaryDimensionReferenceStrategyManager::Get();
+        pManager->SetStrategyDispatcher(std::move(dispatcher));
+        pManager->SetReferenceReporterFactory(std::move(factory));
+    }
+
+    bool m_architecture;
+};
+
+// An element being placed, its first point at `point` (drawn there by `pSnap` when given), with the
+// selector and the creator the manager would hold for it.
+class Placement {
+public:
+    Placement(Plan& plan, drav::OwnerPtr<qv::ITemporaryDimensionProxyDriveObject> driveObject,
+              const drav::Vector3d& point, drav::OwnerPtr<drav::ISnap> snap)
+        : m_pUiView(plan.GetScene().GetUiView()),
+          m_opDriveObject(std::move(driveObject)),
+          m_selector(plan.GetScene().GetDocument(), m_opDriveObject.get()),
+          m_opCreator(qv::TemporaryDimensionCreatorFactory::Create(m_opDriveObject->GetType())),
+          m_point(point),
+          m_opSnap(std::move(snap)) {
+        m_opDriveObject->SetStatus(qv::DriveObjectStatus::SelectingFirstPoint);
+    }
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+    ~Placement() { m_opDriveObject->ClearTemporaryDimensions(); }
+
+    // One mouse move.
+    int Move() {
+        m_selector.RefreshCandidates(m_pUiView);
+        m_opDriveObject->UpdatePoint(0, m_point, m_opSnap.get());
+        m_opDriveObject->ClearTemporaryDimensions();
+        m_opCreator->CreateReferenceDimension(m_pUiView, &m_selector, m_opDriveObject.get());
+        return m_opDriveObject->GetTemporaryDimensionCount();
+    }
+    std::size_t GetCandidateCount() const {
+        std::size_t candidates = 0;
+        for (const auto& [type, elements] : m_selector.GetCandidates()) {
+            candidates += elements.size();
+        }
+        return candidates;
+    }
+
+private:
+    drav::UiView* m_pUiView;
+    drav::OwnerPtr<qv::ITemporaryDimensionProxyDriveObject> m_opDriveObject;
+    qv::TemporaryDimensionReferenceSelector m_selector;
+    drav::OwnerPtr<qv::ITemporaryDimensionCreator> m_opCreator;
+    drav::Vector3d m_point;
+    drav::OwnerPtr<drav::ISnap> m_opSnap;
+};
+
+// A point-family instance placed at the cursor.
+Placement PlacingPoint(Plan& plan) {
+    return Placement(plan,
+                     drav::MakeOwner<qv::TemporaryDimensionPointProxyDriveObject>(
+                         drav::BuiltInCategoryUniIdentities::BICU_POINT_FAMILY),
+                     plan.GetCursor(), nullptr);
 }
 
-// One mouse move: the refresh, then the road. Not inlined, so that an instruction profile can be limited to
-// it (valgrind --tool=callgrind --toggle-collect='*MouseMove*').
-[[gnu::noinline]] int MouseMove(drav::UiView* pUiView, const drav::IModelView* pModelView,
-                                qv::TemporaryDimensionReferenceSelector& selector,
-                                const qv::ITemporaryDimensionDriveObject& driveObject) {
-    selector.RefreshCandidates(pUiView);
-    return FindReferences(pModelView, selector, driveObject);
+// A wall's first point snapped onto a grid line.
+Placement PlacingLineOnGrid(Plan& plan) {
+    const drav::Vector3d point = plan.GetPointOnGrid();
+    return Placement(plan,
+                     drav::MakeOwner<qv::TemporaryDimensionLinearProxyDriveObject>(
+                         drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL),
+                     point,
+                     plan.GetScene().MakeSnap(drav::SnapType::Nearest, point, plan.GetMiddleGrid(), point));
 }
 
 // Medians and 99th percentiles of the moves, in microseconds.
@@ -176,48 +253,34 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& moves) {
     state.counters["p99_us"] = at(0.99);
 }
 
-template <class DriveObject>
-void RunMoves(benchmark::State& state, DriveObject& driveObject, Plan& plan, const drav::Vector3d& point) {
-    drav::UiView* pUiView = plan.GetScene().GetUiView();
-    const drav::IModelView* pModelView = plan.GetScene().GetModelView();
-    qv::TemporaryDimensionReferenceSelector selector(plan.GetScene().GetDocument(), &driveObject);
-    driveObject.SetStatus(qv::DriveObjectStatus::SelectingFirstPoint);
-    driveObject.SetReferencePoint(0, point);
+using PlacementOf = Placement (*)(Plan&);
 
-    selector.RefreshCandidates(pUiView);
-    std::size_t candidates = 0;
-    for (const auto& [type, elements] : selector.GetCandidates()) {
-        candidates += elements.size();
-    }
-    state.counters["candidates"] = static_cast<double>(candidates);
-    state.counters["found"] = FindReferences(pModelView, selector, driveObject);
+// The timed moves. Not inlined, so that an instruction profile can be limited to them
+// (valgrind --tool=callgrind --toggle-collect='*TimedMouseMove*'); the first moves, which fill the
+// document's pick index and the caches, are not.
+[[gnu::noinline]] int TimedMouseMove(Placement& placement) {
+    return placement.Move();
+}
+
+void RunMoves(benchmark::State& state, int visibleElements, int documentElements, PlacementOf placementOf,
+              bool architecture) {
+    Plan& plan = PlanOf(visibleElements, documentElements);
+    const Strategies strategies(architecture);
+    Placement placement = placementOf(plan);
+    placement.Move();
+    state.counters["dimensions"] = placement.Move();
+    state.counters["candidates"] = static_cast<double>(placement.GetCandidateCount());
 
     std::vector<double> moves;
     moves.reserve(1 << 16);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(MouseMove(pUiView, pModelView, selector, driveObject));
+        benchmark::DoNotOptimize(TimedMouseMove(placement));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         moves.push_back(elapsed.count());
     }
     ReportPercentiles(state, moves);
-}
-
-// A point-family instance placed at the cursor.
-void PlacingPoint(benchmark::State& state, int visibleElements, int documentElements) {
-    Plan& plan = PlanOf(visibleElements, documentElements);
-    qv::TemporaryDimensionPointProxyDriveObject driveObject(
-        drav::BuiltInCategoryUniIdentities::BICU_POINT_FAMILY);
-    RunMoves(state, driveObject, plan, plan.GetCursor());
-}
-
-// A wall's first point snapped onto a grid line.
-void PlacingLineOnGrid(benchmark::State& state, int visibleElements, int documentElements) {
-    Plan& plan = PlanOf(visibleElements, documentElements);
-    qv::TemporaryDimensionLinearProxyDriveObject driveObject(
-        drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL);
-    RunMoves(state, driveObject, plan, plan.GetPointOnGrid());
 }
 
 // The resident memory, in kilobytes.
@@ -232,24 +295,14 @@ double ResidentKilobytes() {
 // The memory a long run of moves leaves behind: what the first 1,000 moves had grown to against what
 // 100,000 more leave.
 void MemoryOverMoves(benchmark::State& state) {
-    Plan& plan = PlanOf(1000, 1000);
-    qv::TemporaryDimensionPointProxyDriveObject driveObject(
-        drav::BuiltInCategoryUniIdentities::BICU_POINT_FAMILY);
-    drav::UiView* pUiView = plan.GetScene().GetUiView();
-    const drav::IModelView* pModelView = plan.GetScene().GetModelView();
-    qv::TemporaryDimensionReferenceSelector selector(plan.GetScene().GetDocument(), &driveObject);
-    driveObject.SetStatus(qv::DriveObjectStatus::SelectingFirstPoint);
-    driveObject.SetReferencePoint(0, plan.GetCursor());
-    const auto move = [&] {
-        benchmark::DoNotOptimize(MouseMove(pUiView, pModelView, selector, driveObject));
-    };
+    Placement placement = PlacingPoint(PlanOf(1000, 1000));
     for (auto _ : state) {
         for (int warmUp = 0; warmUp < 1000; ++warmUp) {
-            move();
+            benchmark::DoNotOptimize(placement.Move());
         }
         const double before = ResidentKilobytes();
         for (int moves = 0; moves < 100000; ++moves) {
-            move();
+            benchmark::DoNotOptimize(placement.Move());
         }
         state.counters["growth_kB"] = ResidentKilobytes() - before;
     }
@@ -262,17 +315,20 @@ int main(int argc, char** argv) {
     // Grouped by plan, so that each plan is built once.
     const std::pair<int, int> plans[] = {
         {100, 1000}, {1000, 1000}, {100, 100000}, {1000, 100000}, {10000, 100000}};
+    const std::pair<const char*, PlacementOf> placements[] = {
+        {"MouseMovePlacingPoint", PlacingPoint}, {"MouseMovePlacingLineOnGrid", PlacingLineOnGrid}};
     for (const auto& [visible, document] : plans) {
-        const std::string suffix =
-            "/visible:" + std::to_string(visible) + "/document:" + std::to_string(document);
-        benchmark::RegisterBenchmark(("MouseMovePlacingPoint" + suffix).c_str(), PlacingPoint, visible,
-                                     document)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("MouseMovePlacingLineOnGrid" + suffix).c_str(), PlacingLineOnGrid,
-                                     visible, document)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+        for (const auto& [name, placementOf] : placements) {
+            for (const bool architecture : {false, true}) {
+                const std::string fullName =
+                    std::string(name) + (architecture ? "/architecture" : "/default") +
+                    "/visible:" + std::to_string(visible) + "/document:" + std::to_string(document);
+                benchmark::RegisterBenchmark(fullName.c_str(), RunMoves, visible, document, placementOf,
+                                             architecture)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMicrosecond);
+            }
+        }
     }
     benchmark::RegisterBenchmark("MemoryOver100000Moves/visible:1000/document:1000", MemoryOverMoves)
         ->Iterations(1)

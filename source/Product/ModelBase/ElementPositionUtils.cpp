@@ -1,13 +1,10 @@
 #include "ModelBase/ElementPositionUtils.h"
 
-#include <unordered_map>
-#include <utility>
-
 #include "Geometry/IArc2d.h"
 #include "Geometry/IArc3d.h"
 #include "Geometry/ILine3d.h"
-#include "Model/Document.h"
 #include "Model/IElement.h"
+#include "ModelBase/ElementDataCache.h"
 #include "ModelBase/PlanCurveUtils.h"
 
 namespace qv {
@@ -19,51 +16,15 @@ const drav::IPositionGeometry* GetPositionGeometry(const drav::IElement* element
     return position != nullptr ? position->GetPositionGeometry() : nullptr;
 }
 
-// The position curves made for a document's elements, each at the height last asked, dropped when their
-// element changes or goes.
-class PositionCurveCache final : public drav::IDocumentObserver {
+// An element's position curve, made at the height last asked.
+struct PositionCurveEntry {
+    bool made = false;
+    double height = 0.0;
+    drav::OwnerPtr<drav::ICurve3d> curve;  // empty for an element without a curve position
+};
+
+class PositionCurveCache final : public ElementDataCache<PositionCurveCache, PositionCurveEntry> {
     DRAV_OBJECT_KIND(PositionCurveCache, IDocumentObserver)
-public:
-    static PositionCurveCache& Of(drav::Document& document) {
-        if (PositionCurveCache* cache = document.FindObserver<PositionCurveCache>()) {
-            return *cache;
-        }
-        drav::OwnerPtr<PositionCurveCache> cache = drav::MakeOwner<PositionCurveCache>();
-        PositionCurveCache& attached = *cache;
-        document.AddObserver(std::move(cache));
-        return attached;
-    }
-
-    void OnElementAdded(const drav::IElement*) override {}
-    void OnElementChanged(const drav::IElement* element) override { Forget(element); }
-    void OnElementDeleting(const drav::IElement* element) override { Forget(element); }
-
-    const drav::ICurve3d* Get(const drav::IElement* element, double height) {
-        drav::ElementId id;
-        element->GetElementId(id);
-        Entry& entry = m_curves[id];
-        if (!entry.made || entry.height != height) {
-            entry.curve = ElementPositionUtils::CreateCurve(element, height);
-            entry.height = height;
-            entry.made = true;
-        }
-        return entry.curve.get();
-    }
-
-private:
-    struct Entry {
-        bool made = false;
-        double height = 0.0;
-        drav::OwnerPtr<drav::ICurve3d> curve;  // empty for an element without a curve position
-    };
-
-    void Forget(const drav::IElement* element) {
-        drav::ElementId id;
-        element->GetElementId(id);
-        m_curves.erase(id);
-    }
-
-    std::unordered_map<drav::ElementId, Entry> m_curves;
 };
 
 }  // namespace
@@ -124,13 +85,18 @@ drav::OwnerPtr<drav::ICurve3d> ElementPositionUtils::CreateCurve(const drav::IEl
 
 const drav::ICurve3d* ElementPositionUtils::GetCurve(const drav::IElement* element, double height,
                                                      drav::OwnerPtr<drav::ICurve3d>& made) {
-    drav::Document* document =
-        element != nullptr ? drav::QueryAs<drav::Document>(element->GetDocument()) : nullptr;
-    if (document == nullptr) {
+    PositionCurveCache* cache = element != nullptr ? PositionCurveCache::Of(*element) : nullptr;
+    if (cache == nullptr) {
         made = CreateCurve(element, height);
         return made.get();
     }
-    return PositionCurveCache::Of(*document).Get(element, height);
+    PositionCurveEntry& entry = cache->Get(*element);
+    if (!entry.made || entry.height != height) {
+        entry.curve = CreateCurve(element, height);
+        entry.height = height;
+        entry.made = true;
+    }
+    return entry.curve.get();
 }
 
 }  // namespace qv

@@ -182,6 +182,22 @@ TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceSeesAFaceEdgeOnAndA
     EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({0.0, 5000.0, 0.0}, -Vector3d::UnitX())));
 }
 
+TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsElementAsItMovesAndTheViewsHeight) {
+    qv::GridNew* grid = m_scene.AddGrid({0.0, 0.0}, {0.0, 10000.0});
+    const auto curve =
+        qv::TemporaryDimensionGraphicsNodeReference::Create(drav::IGraphicsNodeReference::Create(
+            Id(*grid), drav::GraphicsNodeId(1), drav::GraphicsNodeReferenceType::Node));
+    EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({0.0, 5000.0, 0.0}, -Vector3d::UnitX())));
+
+    qv::ElementBuildUtils::PlaceOnCurve(*grid, drav::ILine2d::Create({1000.0, 0.0}, {1000.0, 4000.0}), 0.0);
+    EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({1000.0, 2000.0, 0.0}, -Vector3d::UnitX())));
+
+    const drav::ModelView* upper = drav::ModelView::CreatePlanView(m_pDocument, 3000.0);
+    Coordinate3d frame;
+    ASSERT_TRUE(curve->GetReferenceCoordinate(frame, upper));
+    EXPECT_TRUE(SameFrame(frame, Coordinate3d({1000.0, 2000.0, 3000.0}, -Vector3d::UnitX())));
+}
+
 TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsNodeWhenTheElementGetsNewNodeIds) {
     qv::Wall* wall = m_scene.AddWall({3000.0, 0.0}, {3000.0, 5000.0});
     const auto exterior = qv::TemporaryDimensionGraphicsNodeReference::Create(WallFace(*wall, true));
