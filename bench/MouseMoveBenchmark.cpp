@@ -39,6 +39,7 @@
 #include "Snap/ISnap.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "TemporaryDimension/TemporaryDimensionBase.h"
 #include "UiView/UiDocument.h"
 
 namespace {
@@ -205,6 +206,15 @@ public:
         m_opCreator->CreateReferenceDimension(m_pUiView, &m_selector, m_opDriveObject.get());
         return m_opDriveObject->GetTemporaryDimensionCount();
     }
+    // What the dimensions of the last move measure, together: the same before and after a change that
+    // keeps the module's behaviour.
+    double GetMeasuredLength() const {
+        double length = 0.0;
+        for (const qv::TemporaryDimensionBase* dimension : m_opDriveObject->GetTemporaryDimensions()) {
+            length += dimension != nullptr ? dimension->GetValue() : 0.0;
+        }
+        return length;
+    }
     std::size_t GetCandidateCount() const {
         std::size_t candidates = 0;
         for (const auto& [type, elements] : m_selector.GetCandidates()) {
@@ -270,6 +280,7 @@ void RunMoves(benchmark::State& state, int visibleElements, int documentElements
     placement.Move();
     state.counters["dimensions"] = placement.Move();
     state.counters["candidates"] = static_cast<double>(placement.GetCandidateCount());
+    state.counters["measured_mm"] = placement.GetMeasuredLength();
 
     std::vector<double> moves;
     moves.reserve(1 << 16);
