@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "DevService/DebugMessageMgr.h"
@@ -155,20 +156,25 @@ TEST_F(DriveObjectTest, DimensionsWithoutDocumentOrOwnerAreSkippedAndUnlisted) {
     EXPECT_TRUE(Exists(IdOf(withoutOwner)));
 }
 
-TEST_F(DriveObjectTest, UpdateOfAnUnlistedIdKeepsThePreviousEdit) {
+// The host applies what the element drive object accepts, so it refuses what it could not record and any
+// value that is no number.
+TEST_F(DriveObjectTest, UpdateOfAnUnlistedIdOrOfNoNumberIsRefusedAndKeepsThePreviousEdit) {
     qv::TemporaryDimensionDriveObject driveObject(m_scene.AddGrid({-5000, 0}, {5000, 0}));
     qv::TemporaryLengthDimension* dimension = AddDimension();
     driveObject.AddTemporaryDimension(dimension);
-    // The element drive object answers true whatever the record answered.
     EXPECT_TRUE(driveObject.Update(nullptr, IdOf(dimension), 300.0));
 
-    EXPECT_TRUE(driveObject.Update(nullptr, drav::ElementId(987654), 7.0));
+    EXPECT_FALSE(driveObject.Update(nullptr, drav::ElementId(987654), 7.0));
+    EXPECT_FALSE(driveObject.Update(nullptr, IdOf(dimension), std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(driveObject.Update(nullptr, IdOf(dimension), -std::numeric_limits<double>::infinity()));
 
     EXPECT_EQ(driveObject.GetEditingTemporaryDimensionId(), IdOf(dimension));
     EXPECT_EQ(driveObject.GetEditingTemporaryDimensionValue(), 300.0);
-    ASSERT_EQ(drav::DebugMessageMgr::GetWarnings().size(), 1u);
+    ASSERT_EQ(drav::DebugMessageMgr::GetWarnings().size(), 3u);
     EXPECT_EQ(drav::DebugMessageMgr::GetWarnings()[0].message, L"dimensionId无效");
     EXPECT_EQ(drav::DebugMessageMgr::GetWarnings()[0].function, "qv::ITemporaryDimensionDriveObject::Update");
+    EXPECT_EQ(Warnings(), (Messages{L"dimensionId无效", L"value无效", L"value无效"}));
+    EXPECT_EQ(drav::DebugMessageMgr::GetWarnings()[1].function, "qv::TemporaryDimensionDriveObject::Update");
 }
 
 TEST_F(DriveObjectTest, InvalidDimensionsAreRemovedAndValidOnesStay) {
@@ -374,7 +380,7 @@ TEST_F(ElementDriveObjectTest, RefusesWhatAnElementCannotDo) {
     EXPECT_TRUE(wallObject.GetOnArcPoint(point));
     EXPECT_EQ(point, Vector3d::Zero());
     wallObject.SetReferencePoint(0, Vector3d(5, 5, 5));
-    EXPECT_TRUE(wallObject.Update(m_scene.GetModelView(), drav::ElementId(424242), 1.0));
+    EXPECT_FALSE(wallObject.Update(m_scene.GetModelView(), drav::ElementId(424242), 1.0));
 
     EXPECT_EQ(Warnings(),
               (Messages{L"index非法", L"index非法", L"index非法", L"不应调用这里", L"dimensionId无效"}));

@@ -40,7 +40,14 @@ void DebugMessageMgr::ClearWarnings() {
 std::string QualifiedFunctionName(const char* prettyFunction) {
     // "bool qv::A::F(int) const": the name ends at the parameter list's parenthesis, found at bracket
     // depth 0 (template arguments may hold parentheses), and starts after the last space before it.
-    const std::string signature = prettyFunction != nullptr ? prettyFunction : "";
+    // Clang spells an anonymous namespace "(anonymous namespace)", g++ "{anonymous}": one spelling for both,
+    // without the parentheses and the space that would end the name early.
+    std::string signature = prettyFunction != nullptr ? prettyFunction : "";
+    static const std::string clangAnonymous = "(anonymous namespace)";
+    for (std::size_t at = signature.find(clangAnonymous); at != std::string::npos;
+         at = signature.find(clangAnonymous, at)) {
+        signature.replace(at, clangAnonymous.size(), "{anonymous}");
+    }
     int depth = 0;
     std::size_t end = signature.size();
     for (std::size_t i = 0; i < signature.size(); ++i) {

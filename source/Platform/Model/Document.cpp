@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Model/Parameters.h"
+#include "Pick/Selection.h"
 
 namespace drav {
 
@@ -75,6 +76,8 @@ bool Document::DeleteElement(const ElementId& id, std::wstring& errorText) {
         m_elementIndex.erase(doomed);
         m_elements.erase(entry);
     }
+    // Told once every element is gone, so that the selection's handlers see a consistent document.
+    Selection::Instance()->OnElementsDeleted(*this, ids);
     return true;
 }
 

@@ -35,6 +35,7 @@ public:
     Document& operator=(const Document&) = delete;
 
     IElement* GetElement(const ElementId& id) const override;
+    // Deleted elements of the current UI document also leave the selection (Selection::OnElementsDeleted).
     bool DeleteElement(const ElementId& id, std::wstring& errorText) override;
     void GetRuntimeId(RuntimeId& runtimeId) const override { runtimeId = m_runtimeId; }
     bool IsLinkedDocument() const override { return m_linked; }

@@ -7,7 +7,10 @@
 
 namespace drav {
 
-// The in-memory selection. Tests that select restore an empty selection.
+class Document;
+
+// The in-memory selection: nodes of the current UI document's elements. Tests that select restore an empty
+// selection.
 class Selection final : public ISelection {
 public:
     static Selection* Instance();
@@ -19,6 +22,9 @@ public:
     void SetGraphicsNodeReferences(std::vector<OwnerPtr<IGraphicsNodeReference>> references);
     // Empties the selection, then raises one change event.
     void Clear() { SetGraphicsNodeReferences({}); }
+    // Elements deleted from the current UI document leave the selection, which then raises one change
+    // event; deletions from other documents, or of elements not selected, change nothing.
+    void OnElementsDeleted(const Document& document, const std::vector<ElementId>& ids);
 
 private:
     class SelectionChangeEvent final : public ISelectionChangeEvent {
@@ -32,6 +38,8 @@ private:
     private:
         EventHandlerList<ISelectionChangeEventHandler> m_handlers;
     };
+
+    void RaiseChange() const;
 
     GraphicsNodeReferenceSet m_references;
     SelectionChangeEvent m_event;

@@ -25,8 +25,12 @@ ITemporaryDimensionInputEvent* RecordingTemporaryDimensionEditor::GetInputEvent(
 
 void RecordingTemporaryDimensionEditor::TypeValue(const drav::ElementId& dimensionId, double value,
                                                   int kind) {
+    RaiseInput(std::pair<drav::ElementId, double>(dimensionId, value), kind);
+}
+
+void RecordingTemporaryDimensionEditor::RaiseInput(drav::any value, int kind) {
     TemporaryDimensionEditorInput typed = m_input;
-    typed.value = std::pair<drav::ElementId, double>(dimensionId, value);
+    typed.value = std::move(value);
     TemporaryDimensionInputEventArgs args(kind, std::move(typed));
     // Last: a handler may destroy this editor.
     m_inputEvent.Raise(args);

@@ -23,6 +23,8 @@ public:
     // whether or not an edit runs, so that a test can show who still listens. The handlers may destroy the
     // editor.
     void TypeValue(const drav::ElementId& dimensionId, double value, int kind);
+    // The same with any value in the input record, as a faulty editor might send it.
+    void RaiseInput(drav::any value, int kind);
 
     // Null until SetInput.
     const TemporaryDimensionEditorInput* GetInput() const { return m_hasInput ? &m_input : nullptr; }

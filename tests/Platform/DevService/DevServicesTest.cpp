@@ -42,6 +42,8 @@ TEST(QualifiedFunctionName, StripsReturnTypeAndParameters) {
     EXPECT_EQ(drav::QualifiedFunctionName("bool qv::A::F(int) const"), "qv::A::F");
     EXPECT_EQ(drav::QualifiedFunctionName("qv::A::A()"), "qv::A::A");
     EXPECT_EQ(drav::QualifiedFunctionName("void f(std::function<void(int)>)"), "f");
+    EXPECT_EQ(drav::QualifiedFunctionName("bool qv::(anonymous namespace)::G(int)"), "qv::{anonymous}::G");
+    EXPECT_EQ(drav::QualifiedFunctionName("bool qv::{anonymous}::G(int)"), "qv::{anonymous}::G");
 }
 
 TEST(DebugMode, IsFoundByNameWhileItExists) {

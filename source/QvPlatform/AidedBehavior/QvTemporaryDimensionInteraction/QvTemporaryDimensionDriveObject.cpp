@@ -229,8 +229,13 @@ drav::Vector3d TemporaryDimensionDriveObject::GetReferencePoint(int index) const
 
 bool TemporaryDimensionDriveObject::Update(const drav::IModelView* modelView,
                                            const drav::ElementId& dimensionId, double value) {
-    ITemporaryDimensionDriveObject::Update(modelView, dimensionId, value);
-    return true;
+    // The host applies what this accepts to the element: it must never be told of a value that is no
+    // number, nor of a dimension that is not this object's.
+    if (!std::isfinite(value)) {
+        QV_DEBUG_WARN(L"value无效");
+        return false;
+    }
+    return ITemporaryDimensionDriveObject::Update(modelView, dimensionId, value);
 }
 
 drav::UniIdentity TemporaryDimensionDriveObject::GetCategoryUid() const {

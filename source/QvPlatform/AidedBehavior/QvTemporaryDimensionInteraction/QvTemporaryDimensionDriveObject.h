@@ -35,7 +35,8 @@ public:
     void SetReferencePoint(int index, const drav::Vector3d& point) override;
     int GetReferencePointCount() const override;
     drav::Vector3d GetReferencePoint(int index) const override;
-    // Records the value like every drive object, and succeeds whatever that answered.
+    // Records the value like every drive object, and answers whether it did; a value that is no number is
+    // refused.
     bool Update(const drav::IModelView* modelView, const drav::ElementId& dimensionId, double value) override;
     drav::UniIdentity GetCategoryUid() const override;
     drav::Vector3d GetObjectDir(const drav::IModelView* modelView) const override;
