@@ -665,13 +665,10 @@ void TemporaryDimensionReferenceSelector::SelectFromElement(ReferenceSelectionRe
             extra.types =
                 GetCandidateTypes(pElement, m_pDriveObject, candidateTypes ? &*candidateTypes : nullptr);
         }
-        drav::OwnerPtr<TemporaryDimensionReference> opReference =
-            extra.types == nullptr
-                ? SelectClosestFromCandidates(request.pModelView, pDoc, m_candidates, types, request.point,
-                                              request.direction, request.forwardOnly)
-                : SelectClosestFromCandidates(request.pModelView, pDoc,
-                                              useCandidates ? m_candidates : noCandidates, types,
-                                              request.point, request.direction, request.forwardOnly, &extra);
+        // An element that cannot be listed leaves the candidates alone.
+        drav::OwnerPtr<TemporaryDimensionReference> opReference = SelectClosestFromCandidates(
+            request.pModelView, pDoc, useCandidates ? m_candidates : noCandidates, types, request.point,
+            request.direction, request.forwardOnly, extra.types != nullptr ? &extra : nullptr);
         if (opReference) {
             request.opResult = std::move(opReference);
             return;
