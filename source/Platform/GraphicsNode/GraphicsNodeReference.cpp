@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include <sanitizer/asan_interface.h>
+
 #include "GraphicsNode/IGraphicsElementShape.h"
 #include "GraphicsNode/IGraphicsNodeReference.h"
 #include "Model/IDocument.h"
@@ -16,29 +18,35 @@ namespace {
 
 // The memory of released references, handed to the next ones: a pick makes one reference for every node
 // it takes and its caller drops them all, on every mouse move. Kept to the most references alive at once,
-// never returned: the pool outlives every static that may still hold a reference.
+// never returned: the pool outlives every static that may still hold a reference. A released block keeps
+// the link to the next one in its last bytes and is poisoned for AddressSanitizer before them, so that a
+// use after release is still caught and the leak check still finds the pool through its links.
 class ReferenceMemory {
 public:
     static void* Take(std::size_t size) {
-        Block*& free = FreeBlocks();
+        void*& free = FreeBlocks();
         if (free == nullptr) {
             return ::operator new(size);
         }
-        Block* block = free;
-        free = block->next;
+        void* block = free;
+        free = *LinkOf(block, size);
+        ASAN_UNPOISON_MEMORY_REGION(block, size);
         return block;
     }
-    static void Give(void* memory) {
-        Block*& free = FreeBlocks();
-        free = new (memory) Block{free};
+    static void Give(void* memory, std::size_t size) {
+        void*& free = FreeBlocks();
+        new (LinkOf(memory, size)) void*(free);
+        free = memory;
+        ASAN_POISON_MEMORY_REGION(memory, size - sizeof(void*));
     }
 
 private:
-    struct Block {
-        Block* next;
-    };
-    static Block*& FreeBlocks() {
-        static Block* free = nullptr;
+    // Every block is the size of a reference, a whole number of pointers.
+    static void** LinkOf(void* block, std::size_t size) {
+        return reinterpret_cast<void**>(static_cast<char*>(block) + size - sizeof(void*));
+    }
+    static void*& FreeBlocks() {
+        static void* free = nullptr;
         return free;
     }
 };
@@ -47,7 +55,7 @@ class GraphicsNodeReference final : public IGraphicsNodeReference {
     DRAV_OBJECT_KIND(GraphicsNodeReference, IGraphicsNodeReference)
 public:
     static void* operator new(std::size_t size) { return ReferenceMemory::Take(size); }
-    static void operator delete(void* memory) { ReferenceMemory::Give(memory); }
+    static void operator delete(void* memory, std::size_t size) { ReferenceMemory::Give(memory, size); }
 
     GraphicsNodeReference(const ElementId& elementId, const GraphicsNodeId& nodeId,
                           GraphicsNodeReferenceType type)
