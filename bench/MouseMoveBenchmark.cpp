@@ -1,10 +1,10 @@
-// One mouse move's module work while an element is placed, as the manager does it: the selector's
-// candidates refreshed by one pick over the viewport, the cursor stored as the pending point, the previous
-// dimensions cleared, and the creator's reference-dimension road of the element's current point. A point
-// placed freely and a wall's first point snapped onto a grid line; with the default strategies, and with the
-// architecture dispatcher, reporter factory and data cache installed. Plans of 100, 1,000 and 10,000 visible
-// grids, reference planes and walls with a door and a window, in documents of 1,000 and of 100,000 elements
-// showing the same view.
+// One mouse move's module work while an element is placed: the manager's ProcessMouseMove, which refreshes
+// the selector's candidates by one pick over the viewport, clears the previous dimensions, stores the cursor
+// as the pending point and runs the creator's reference-dimension road of the element's current point. A
+// point placed freely and a wall's first point snapped onto a grid line; with the default strategies, and
+// with the architecture dispatcher, reporter factory and data cache installed. Plans of 100, 1,000 and 10,000
+// visible grids, reference planes and walls with a door and a window, in documents of 1,000 and of 100,000
+// elements showing the same view.
 //
 // Each move is timed on its own (manual time), so that the `median_us` and `p99_us` counters give the median
 // and the 99th percentile of one move.
@@ -28,9 +28,9 @@
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
-#include "QvTemporaryDimensionCreator.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "QvTemporaryDimensionDriveObject.h"
+#include "QvTemporaryDimensionManager.h"
 #include "QvTemporaryDimensionReferenceReporter.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
@@ -180,44 +180,44 @@ private:
     bool m_architecture;
 };
 
-// An element being placed, its first point at `point` (drawn there by `pSnap` when given), with the
-// selector and the creator the manager would hold for it.
+// An element being placed, its first point at `point` (drawn there by `pSnap` when given), handed to a
+// manager as the host's placement tool does.
 class Placement {
 public:
     Placement(Plan& plan, drav::OwnerPtr<qv::ITemporaryDimensionProxyDriveObject> driveObject,
               const drav::Vector3d& point, drav::OwnerPtr<drav::ISnap> snap)
         : m_pUiView(plan.GetScene().GetUiView()),
-          m_opDriveObject(std::move(driveObject)),
-          m_selector(plan.GetScene().GetDocument(), m_opDriveObject.get()),
-          m_opCreator(qv::TemporaryDimensionCreatorFactory::Create(m_opDriveObject->GetType())),
+          m_pDriveObject(driveObject.get()),
+          m_counter(plan.GetScene().GetDocument(), m_pDriveObject),
           m_point(point),
           m_opSnap(std::move(snap)) {
-        m_opDriveObject->SetStatus(qv::DriveObjectStatus::SelectingFirstPoint);
+        m_manager.Init(m_pUiView, std::move(driveObject));
+        m_manager.UpdateDriveObjectStatus(qv::DriveObjectStatus::SelectingFirstPoint);
     }
     Placement(const Placement&) = delete;
     Placement& operator=(const Placement&) = delete;
-    ~Placement() { m_opDriveObject->ClearTemporaryDimensions(); }
+    ~Placement() { m_manager.Clear(); }
 
     // One mouse move.
     int Move() {
-        m_selector.RefreshCandidates(m_pUiView);
-        m_opDriveObject->UpdatePoint(0, m_point, m_opSnap.get());
-        m_opDriveObject->ClearTemporaryDimensions();
-        m_opCreator->CreateReferenceDimension(m_pUiView, &m_selector, m_opDriveObject.get());
-        return m_opDriveObject->GetTemporaryDimensionCount();
+        drav::Vector3d placed;
+        m_manager.ProcessMouseMove(m_pUiView, m_point, m_opSnap.get(), &placed);
+        return m_pDriveObject->GetTemporaryDimensionCount();
     }
     // What the dimensions of the last move measure, together: the same before and after a change that
     // keeps the module's behaviour.
     double GetMeasuredLength() const {
         double length = 0.0;
-        for (const qv::TemporaryDimensionBase* dimension : m_opDriveObject->GetTemporaryDimensions()) {
+        for (const qv::TemporaryDimensionBase* dimension : m_pDriveObject->GetTemporaryDimensions()) {
             length += dimension != nullptr ? dimension->GetValue() : 0.0;
         }
         return length;
     }
-    std::size_t GetCandidateCount() const {
+    // The candidates a refresh finds, counted by a selector of its own.
+    std::size_t GetCandidateCount() {
+        m_counter.RefreshCandidates(m_pUiView);
         std::size_t candidates = 0;
-        for (const auto& [type, elements] : m_selector.GetCandidates()) {
+        for (const auto& [type, elements] : m_counter.GetCandidates()) {
             candidates += elements.size();
         }
         return candidates;
@@ -225,9 +225,10 @@ public:
 
 private:
     drav::UiView* m_pUiView;
-    drav::OwnerPtr<qv::ITemporaryDimensionProxyDriveObject> m_opDriveObject;
-    qv::TemporaryDimensionReferenceSelector m_selector;
-    drav::OwnerPtr<qv::ITemporaryDimensionCreator> m_opCreator;
+    // Owned by the manager.
+    qv::ITemporaryDimensionProxyDriveObject* m_pDriveObject;
+    qv::TemporaryDimensionReferenceSelector m_counter;
+    qv::TemporaryDimensionManager m_manager;
     drav::Vector3d m_point;
     drav::OwnerPtr<drav::ISnap> m_opSnap;
 };
