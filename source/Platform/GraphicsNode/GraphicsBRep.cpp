@@ -14,19 +14,20 @@ int GraphicsBRepEdge::GetCurveType() const {
                                                                   : GraphicsBRepEdgeCurveType::LineSegment;
 }
 
-GraphicsBRepFace::GraphicsBRepFace(OwnerPtr<IFace> face) : m_opFace(std::move(face)) {}
+GraphicsBRepFace::GraphicsBRepFace(OwnerPtr<IFace> face) : m_opFace(std::move(face)), m_box(MakeBox()) {}
 
 GraphicsBRepFace::GraphicsBRepFace(const GraphicsBRepFace& other)
     : GraphicsNode(other),
       m_opFace(other.m_opFace ? other.m_opFace->Clone() : nullptr),
-      m_valid(other.m_valid) {}
+      m_valid(other.m_valid),
+      m_box(other.m_box) {}
 
 GraphicsBRepFace::~GraphicsBRepFace() = default;
 
-void GraphicsBRepFace::GetBox(Box3d& box) const {
-    box = Box3d();
+Box3d GraphicsBRepFace::MakeBox() const {
+    Box3d box;
     if (!m_opFace) {
-        return;
+        return box;
     }
     // The boundary is straight, so its vertices span the face.
     for (std::size_t index = 0; index < m_opFace->GetBoundaryCurveCount(); ++index) {
@@ -34,6 +35,7 @@ void GraphicsBRepFace::GetBox(Box3d& box) const {
         m_opFace->GetBoundaryCurve(index)->GetStartPoint(vertex);
         box.MergePoint(vertex);
     }
+    return box;
 }
 
 GraphicsBRepBody::GraphicsBRepBody(const GraphicsBRepBody& other) : GraphicsNode(other) {

@@ -38,15 +38,19 @@ public:
     ~GraphicsBRepFace() override;
 
     int GetNodeType() const override { return GraphicsNodeType::BRepFace; }
-    void GetBox(Box3d& box) const override;
+    void GetBox(Box3d& box) const override { box = m_box; }
     const IFace* GetFace() const override { return m_opFace.get(); }
     bool IsValidFace() const override { return m_valid; }
 
     void SetValidFace(bool valid) { m_valid = valid; }
 
 private:
+    Box3d MakeBox() const;
+
     OwnerPtr<IFace> m_opFace;
     bool m_valid = true;
+    // Made with the face: a pick asks every node's box on every mouse move.
+    Box3d m_box;
 };
 
 class GraphicsBRepBody final : public GraphicsNode<IGraphicsBRepBody> {

@@ -45,15 +45,17 @@ void MergeArcExtremes(const IArc3d& arc, Box3d& box) {
 
 }  // namespace
 
-GraphicsCurve3d::GraphicsCurve3d(OwnerPtr<ICurve3d> curve) : m_opCurve(std::move(curve)) {}
+GraphicsCurve3d::GraphicsCurve3d(OwnerPtr<ICurve3d> curve) : m_opCurve(std::move(curve)), m_box(MakeBox()) {}
 
 GraphicsCurve3d::GraphicsCurve3d(const GraphicsCurve3d& other)
-    : GraphicsNode(other), m_opCurve(other.m_opCurve ? other.m_opCurve->Clone() : nullptr) {}
+    : GraphicsNode(other),
+      m_opCurve(other.m_opCurve ? other.m_opCurve->Clone() : nullptr),
+      m_box(other.m_box) {}
 
-void GraphicsCurve3d::GetBox(Box3d& box) const {
-    box = Box3d();
+Box3d GraphicsCurve3d::MakeBox() const {
+    Box3d box;
     if (!m_opCurve) {
-        return;
+        return box;
     }
     Vector3d start;
     Vector3d end;
@@ -64,6 +66,7 @@ void GraphicsCurve3d::GetBox(Box3d& box) const {
     if (const IArc3d* arc = QueryAs<IArc3d>(m_opCurve.get())) {
         MergeArcExtremes(*arc, box);
     }
+    return box;
 }
 
 OwnerPtr<IGraphicsCurve3d> GraphicsCurve3d::Clone() const {
@@ -88,6 +91,7 @@ void GraphicsCurve3d::Transform(const Matrix4d& transform) {
     } else {
         m_opCurve = ILine3d::Create(start, end);
     }
+    m_box = MakeBox();
 }
 
 OwnerPtr<IGraphicsCurve3d> IGraphicsCurve3d::Create(const ICurve3d& curve) {

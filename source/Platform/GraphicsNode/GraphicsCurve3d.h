@@ -15,13 +15,17 @@ public:
 
     int GetNodeType() const override { return GraphicsNodeType::Curve; }
     // The box of the curve itself: an arc's reaches as far as its bulge does.
-    void GetBox(Box3d& box) const override;
+    void GetBox(Box3d& box) const override { box = m_box; }
     OwnerPtr<IGraphicsCurve3d> Clone() const override;
     void Transform(const Matrix4d& transform) override;
     const ICurve3d* GetGeometryCurve() const override { return m_opCurve.get(); }
 
 private:
+    Box3d MakeBox() const;
+
     OwnerPtr<ICurve3d> m_opCurve;
+    // Made with the curve: a pick asks every node's box on every mouse move.
+    Box3d m_box;
 };
 
 }  // namespace drav

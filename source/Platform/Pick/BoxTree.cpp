@@ -58,7 +58,8 @@ void BoxTree::Remove(const ElementId& id) {
     m_leafOf.erase(found);
 }
 
-void BoxTree::Query(const Box3d& box, std::vector<ElementId>& ids) const {
+template <class Take>
+void BoxTree::ForEachLeafMeeting(const Box3d& box, Take take) const {
     if (m_root == NONE) {
         return;
     }
@@ -70,12 +71,20 @@ void BoxTree::Query(const Box3d& box, std::vector<ElementId>& ids) const {
             continue;
         }
         if (IsLeaf(node)) {
-            ids.push_back(m_nodes[node].id);
+            take(m_nodes[node]);
         } else {
             pending.push_back(m_nodes[node].child1);
             pending.push_back(m_nodes[node].child2);
         }
     }
+}
+
+void BoxTree::Query(const Box3d& box, std::vector<ElementId>& ids) const {
+    ForEachLeafMeeting(box, [&ids](const Node& leaf) { ids.push_back(leaf.id); });
+}
+
+void BoxTree::Query(const Box3d& box, std::vector<Entry>& entries) const {
+    ForEachLeafMeeting(box, [&entries](const Node& leaf) { entries.push_back({leaf.id, leaf.box}); });
 }
 
 int BoxTree::Allocate() {

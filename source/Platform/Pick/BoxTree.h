@@ -13,11 +13,18 @@ namespace drav {
 // about the logarithm of the number of boxes, a query about that plus the number of boxes it meets.
 class BoxTree {
 public:
+    struct Entry {
+        ElementId id;
+        Box3d box;
+    };
+
     // Enters or moves the box of `id`; an empty box removes it.
     void Set(const ElementId& id, const Box3d& box);
     void Remove(const ElementId& id);
     // Appends the ids whose box shares a point with `box`, in no particular order.
     void Query(const Box3d& box, std::vector<ElementId>& ids) const;
+    // The same, with the box each id was entered with.
+    void Query(const Box3d& box, std::vector<Entry>& entries) const;
 
     std::size_t GetSize() const { return m_leafOf.size(); }
     // Levels below the root; -1 when empty.
@@ -36,6 +43,9 @@ private:
     };
 
     bool IsLeaf(int node) const { return m_nodes[node].child1 == NONE; }
+    // Calls `take(leaf)` for every leaf whose box shares a point with `box`.
+    template <class Take>
+    void ForEachLeafMeeting(const Box3d& box, Take take) const;
     int Allocate();
     void Free(int node);
     void InsertLeaf(int leaf);

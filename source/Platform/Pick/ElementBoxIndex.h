@@ -21,6 +21,8 @@ public:
 
     // Appends the elements whose world box shares a point with `box`, in no particular order.
     void Query(const Box3d& box, std::vector<ElementId>& ids) const { m_tree.Query(box, ids); }
+    // The same, with each element's world box.
+    void Query(const Box3d& box, std::vector<BoxTree::Entry>& entries) const { m_tree.Query(box, entries); }
 
 private:
     void Update(const IElement* element);

@@ -129,39 +129,110 @@ bool Contains(const Box3d& outer, const Box3d& inner) {
            max.X() <= outer.GetMax().X() && max.Y() <= outer.GetMax().Y() && max.Z() <= outer.GetMax().Z();
 }
 
-struct NodeInVolume {
-    const IGraphicsNode* node;
-    Matrix4d toWorld;
-    GraphicsNodeId id;
-};
-
-// The nodes of the shape that the pick may take; empty when it takes none, in a window pick also when a
-// visible node reaches out of the volume.
-std::vector<NodeInVolume> FindNodesInVolume(const IGraphicsElementShape& shape, const Matrix4d& toFrame,
-                                            const Box3d& volume, bool crossing, const IPickTarget& target) {
-    std::vector<NodeInVolume> found;
-    bool allInside = true;
-    shape.VisitNodes([&](const IGraphicsNode& node, const Matrix4d& toWorld) {
-        if (!node.IsVisible()) {
-            return;
+// Calls `visit(node, toWorld)` for every node below `group` that has no children, depth first in child
+// order, with the transform that places it in the world (when `withTransforms`; else `toWorld` as given).
+// Nodes with children are walked into. `visit` answers false to stop the walk, and so does this. A
+// template, not a std::function: the pick walks every node of every element in view.
+template <bool withTransforms, class Visit>
+bool ForEachLeaf(const IGraphicsNodeGroup& group, const Matrix4d& toWorld, Visit& visit) {
+    for (std::size_t index = 0; index < group.GetChildCount(); ++index) {
+        const IGraphicsNode* child = group.GetChild(index);
+        if (child == nullptr) {
+            continue;
         }
-        Box3d box;
-        node.GetBox(box);
-        const Box3d inFrame = box.Transformed(toFrame * toWorld);
-        const bool inside = Contains(volume, inFrame);
-        allInside = allInside && inside;
+        const Matrix4d childToWorld = withTransforms ? toWorld * group.GetChildTransform(index) : toWorld;
+        const IGraphicsNodeGroup* childGroup = QueryAs<IGraphicsNodeGroup>(child);
+        if (childGroup != nullptr ? !ForEachLeaf<withTransforms>(*childGroup, childToWorld, visit)
+                                  : !visit(*child, childToWorld)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Which nodes of one element a pick takes.
+class ElementPick {
+public:
+    ElementPick(const Matrix4d& toFrame, const Box3d& volume, bool crossing, const IPickTarget& target)
+        : m_toFrame(toFrame), m_volume(volume), m_crossing(crossing), m_target(target) {}
+
+    // Whether the pick takes a node of the element whose world box the index holds. Every node lies in
+    // that box, so an element wholly inside the volume needs no node placed.
+    bool Meets(const IGraphicsElementShape& shape, const Box3d& worldBox) {
+        m_wholeInside = Contains(m_volume, worldBox.Transformed(m_toFrame));
+        if (m_wholeInside || m_crossing) {
+            bool taken = false;
+            auto findFirst = [this, &taken](const IGraphicsNode& node, const Matrix4d& toWorld) {
+                taken = Takes(node, toWorld);
+                return !taken;
+            };
+            if (m_wholeInside) {
+                ForEachLeaf<false>(shape, Matrix4d(), findFirst);
+            } else {
+                ForEachLeaf<true>(shape, Matrix4d(), findFirst);
+            }
+            return taken;
+        }
+        // A window pick takes nothing of an element that reaches out of the volume with a visible node.
+        bool taken = false;
+        auto allInside = [this, &taken](const IGraphicsNode& node, const Matrix4d& toWorld) {
+            if (!node.IsVisible()) {
+                return true;
+            }
+            const Box3d inFrame = PlacedBox(node, toWorld);
+            taken = taken || (Contains(m_volume, inFrame) && IsPickable(node));
+            return Contains(m_volume, inFrame);
+        };
+        return ForEachLeaf<true>(shape, Matrix4d(), allInside) && taken;
+    }
+
+    // The nodes taken of the element that Meets last judged, in the shape's order, with the transforms that
+    // place them in the world.
+    template <class Take>
+    void ForEachTaken(const IGraphicsElementShape& shape, Take take) const {
+        auto visit = [this, &take](const IGraphicsNode& node, const Matrix4d& toWorld) {
+            if (Takes(node, toWorld)) {
+                take(node, toWorld);
+            }
+            return true;
+        };
+        ForEachLeaf<true>(shape, Matrix4d(), visit);
+    }
+
+private:
+    // A node nothing could refer to, or of a kind the target leaves out, is never taken.
+    bool IsPickable(const IGraphicsNode& node) const {
         GraphicsNodeId id;
         node.GetId(id);
-        if ((crossing ? inFrame.Intersects(volume) : inside) && id.IsValid() &&
-            target.IsNodeTypeEnabled(node.GetNodeType())) {
-            found.push_back({&node, toWorld, id});
-        }
-    });
-    if (!crossing && !allInside) {
-        found.clear();
+        return id.IsValid() && m_target.IsNodeTypeEnabled(node.GetNodeType());
     }
-    return found;
-}
+
+    Box3d PlacedBox(const IGraphicsNode& node, const Matrix4d& toWorld) const {
+        Box3d box;
+        node.GetBox(box);
+        return box.Transformed(m_toFrame * toWorld);
+    }
+
+    // Of an element wholly inside the volume every node with an extent meets it and lies in it.
+    bool Takes(const IGraphicsNode& node, const Matrix4d& toWorld) const {
+        if (!node.IsVisible() || !IsPickable(node)) {
+            return false;
+        }
+        if (m_wholeInside) {
+            Box3d box;
+            node.GetBox(box);
+            return !m_crossing || !box.IsEmpty();
+        }
+        const Box3d inFrame = PlacedBox(node, toWorld);
+        return m_crossing ? inFrame.Intersects(m_volume) : Contains(m_volume, inFrame);
+    }
+
+    const Matrix4d& m_toFrame;
+    const Box3d& m_volume;
+    bool m_crossing;
+    const IPickTarget& m_target;
+    bool m_wholeInside = false;
+};
 
 bool g_pickAvailable = true;
 
@@ -189,30 +260,32 @@ OwnerPtr<IPickResult> IPicker::PickByRectangle(const IRectPickContext* context) 
         filter->SetPickTargetOption(&target);
     }
 
-    std::vector<ElementId> ids;
-    ElementBoxIndex::Of(*document).Query(volume.Transformed(frameToWorld), ids);
-    std::sort(ids.begin(), ids.end());
+    std::vector<BoxTree::Entry> entries;
+    ElementBoxIndex::Of(*document).Query(volume.Transformed(frameToWorld), entries);
+    std::sort(entries.begin(), entries.end(),
+              [](const BoxTree::Entry& a, const BoxTree::Entry& b) { return a.id < b.id; });
 
     OwnerPtr<Pick> pick = MakeOwner<Pick>();
-    for (const ElementId& id : ids) {
-        const IElement* element = rectContext->IsHidden(id) ? nullptr : document->GetElement(id);
+    ElementPick elementPick(toFrame, volume, crossing, target);
+    for (const BoxTree::Entry& entry : entries) {
+        const IElement* element = rectContext->IsHidden(entry.id) ? nullptr : document->GetElement(entry.id);
         const IGraphicsElementShape* shape = element != nullptr ? element->GetElementShape() : nullptr;
-        if (shape == nullptr) {
+        // The nodes of an element the filter refuses are never placed.
+        if (shape == nullptr || !elementPick.Meets(*shape, entry.box) ||
+            (filter != nullptr && !filter->AllowElement(entry.id))) {
             continue;
         }
-        const std::vector<NodeInVolume> nodes = FindNodesInVolume(*shape, toFrame, volume, crossing, target);
-        if (nodes.empty() || (filter != nullptr && !filter->AllowElement(id))) {
-            continue;
-        }
-        for (const NodeInVolume& node : nodes) {
+        elementPick.ForEachTaken(*shape, [&](const IGraphicsNode& node, const Matrix4d& toWorld) {
+            GraphicsNodeId nodeId;
+            node.GetId(nodeId);
             OwnerPtr<IGraphicsNodeReference> reference =
-                IGraphicsNodeReference::Create(id, node.id, GraphicsNodeReferenceType::Node);
-            reference->SetNodeAndTransform(rectContext->GetFrame().GetOrigin(), node.node, node.toWorld, 0,
-                                           {}, nullptr);
+                IGraphicsNodeReference::Create(entry.id, nodeId, GraphicsNodeReferenceType::Node);
+            reference->SetNodeAndTransform(rectContext->GetFrame().GetOrigin(), &node, toWorld, 0, {},
+                                           nullptr);
             if (filter == nullptr || filter->AllowGraphicsNode(*reference)) {
                 pick->Add(std::move(reference));
             }
-        }
+        });
     }
     return MakeOwner<PickResult>(std::move(pick));
 }

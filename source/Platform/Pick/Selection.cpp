@@ -28,8 +28,10 @@ ISelection* ISelection::Get() {
 }
 
 Selection* Selection::Instance() {
-    static Selection selection;
-    return &selection;
+    // Never destroyed, so that objects held in statics (a scene builder in a benchmark) may still clear it
+    // when they go.
+    static Selection* const selection = new Selection();
+    return selection;
 }
 
 void Selection::SetGraphicsNodeReferences(std::vector<OwnerPtr<IGraphicsNodeReference>> references) {

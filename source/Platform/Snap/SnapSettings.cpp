@@ -8,8 +8,10 @@ const ISnapSettings* ISnapSettings::GetGlobalSnapSettings() {
 }
 
 SnapSettings* SnapSettings::Instance() {
-    static SnapSettings settings;
-    return &settings;
+    // Never destroyed, like the selection: objects held in statics may still restore the settings when
+    // they go.
+    static SnapSettings* const settings = new SnapSettings();
+    return settings;
 }
 
 }  // namespace drav

@@ -23,8 +23,10 @@ IUiDocumentViewManager* IUiDocumentViewManager::Get() {
 }
 
 UiDocumentViewManager* UiDocumentViewManager::Instance() {
-    static UiDocumentViewManager manager;
-    return &manager;
+    // Never destroyed, like the selection: objects held in statics may still reset the current view when
+    // they go.
+    static UiDocumentViewManager* const manager = new UiDocumentViewManager();
+    return manager;
 }
 
 void UiDocumentViewManager::SetCurrentUiView(IUiView* view) {

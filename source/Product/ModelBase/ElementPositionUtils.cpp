@@ -1,5 +1,6 @@
 #include "ModelBase/ElementPositionUtils.h"
 
+#include "ModelBase/ElementDataCache.h"
 #include "ModelBase/PlanCurveUtils.h"
 #include "drav/Geometry/IArc2d.h"
 #include "drav/Geometry/IArc3d.h"
@@ -14,6 +15,17 @@ const drav::IPositionGeometry* GetPositionGeometry(const drav::IElement* element
     const drav::IElementPosition* position = element != nullptr ? element->GetElementPosition() : nullptr;
     return position != nullptr ? position->GetPositionGeometry() : nullptr;
 }
+
+// An element's position curve, made at the height last asked.
+struct PositionCurveEntry {
+    bool made = false;
+    double height = 0.0;
+    drav::OwnerPtr<drav::ICurve3d> curve;  // empty for an element without a curve position
+};
+
+class PositionCurveCache final : public ElementDataCache<PositionCurveCache, PositionCurveEntry> {
+    DRAV_OBJECT_KIND(PositionCurveCache, IDocumentObserver)
+};
 
 }  // namespace
 
@@ -69,6 +81,22 @@ drav::OwnerPtr<drav::ICurve3d> ElementPositionUtils::CreateCurve(const drav::IEl
         return drav::IArc3d::Create(points[0], points[1], points[2]);
     }
     return drav::ILine3d::Create(points[0], points[1]);
+}
+
+const drav::ICurve3d* ElementPositionUtils::GetCurve(const drav::IElement* element, double height,
+                                                     drav::OwnerPtr<drav::ICurve3d>& made) {
+    PositionCurveCache* cache = element != nullptr ? PositionCurveCache::Of(*element) : nullptr;
+    if (cache == nullptr) {
+        made = CreateCurve(element, height);
+        return made.get();
+    }
+    PositionCurveEntry& entry = cache->Get(*element);
+    if (!entry.made || entry.height != height) {
+        entry.curve = CreateCurve(element, height);
+        entry.height = height;
+        entry.made = true;
+    }
+    return entry.curve.get();
 }
 
 }  // namespace qv

@@ -33,6 +33,11 @@ public:
     // a curve position.
     static drav::OwnerPtr<drav::ICurve3d> CreateCurve(const drav::IElement* element,
                                                       const std::optional<double>& height);
+    // The curve CreateCurve makes at `height`, kept with the element in its document until the element
+    // changes or goes (the document tells its observers), so that frames asked on every mouse move do not
+    // build it again. Valid until then; an element outside a document gets a curve made afresh into `made`.
+    static const drav::ICurve3d* GetCurve(const drav::IElement* element, double height,
+                                          drav::OwnerPtr<drav::ICurve3d>& made);
 };
 
 }  // namespace qv

@@ -30,4 +30,12 @@ drav::OwnerPtr<drav::ICurve3d> OxaTemporaryDimensionCommonUtils::GetElementPosit
     return ElementPositionUtils::CreateCurve(element, GetViewHeight(*modelView));
 }
 
+const drav::ICurve3d* OxaTemporaryDimensionCommonUtils::GetElementPositionCurve(
+    const drav::IElement* element, const drav::IModelView* modelView, drav::OwnerPtr<drav::ICurve3d>& made) {
+    if (modelView == nullptr) {
+        return nullptr;
+    }
+    return ElementPositionUtils::GetCurve(element, GetViewHeight(*modelView), made);
+}
+
 }  // namespace qv

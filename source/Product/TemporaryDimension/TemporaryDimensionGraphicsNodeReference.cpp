@@ -1,9 +1,13 @@
 #include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Geometry/IFace.h"
 #include "Model/ModelView.h"
+#include "ModelBase/ElementDataCache.h"
 #include "TemporaryDimension/ViewPlaneUtils.h"
 #include "drav/Foundation/Constants.h"
 #include "drav/Geometry/AlgorithmProject.h"
@@ -55,6 +59,75 @@ bool GetWorldSegment(const drav::IGraphicsNode& node, const drav::Matrix4d& toWo
     return true;
 }
 
+// What a node's frame in a view is made from besides the element: the node asked for, and the view's work
+// plane and normal.
+struct NodeFrameKey {
+    drav::GraphicsNodeId nodeId;
+    drav::Vector3d planeOrigin;
+    drav::Vector3d planeNormal;
+    drav::Vector3d viewNormal;
+
+    bool operator==(const NodeFrameKey& other) const {
+        return nodeId == other.nodeId && planeOrigin == other.planeOrigin &&
+               planeNormal == other.planeNormal && viewNormal == other.viewNormal;
+    }
+};
+
+// The frames of an element's nodes placed so far, each with its key; empty for a node without a place.
+using NodeFrames = std::vector<std::pair<NodeFrameKey, std::optional<drav::Coordinate3d>>>;
+
+class GraphicsNodeFrameCache final : public ElementDataCache<GraphicsNodeFrameCache, NodeFrames> {
+    DRAV_OBJECT_KIND(GraphicsNodeFrameCache, IDocumentObserver)
+};
+
+// The frame of the element's node in the view whose work plane and normal are given; empty when it has no
+// place there.
+std::optional<drav::Coordinate3d> PlaceNode(const drav::IDocument* document, const drav::IElement* element,
+                                            const drav::GraphicsNodeId& nodeId, const drav::IPlane* workPlane,
+                                            const drav::Vector3d& n) {
+    const drav::OwnerPtr<drav::IGraphicsNodePathCollector> collector =
+        drav::IGraphicsNodePathCollector::Create(document, element->GetElementShape());
+    if (!collector) {
+        return std::nullopt;
+    }
+    // The element's graphics may have been rebuilt with new node ids since the node was met.
+    std::vector<drav::GraphicsNodeId> currentIds;
+    if (!drav::GraphicsNodeIdHistoryUtils::GetCurrentGraphicsNodeId(element, nodeId, currentIds) ||
+        currentIds.size() != 1) {
+        return std::nullopt;
+    }
+    drav::OwnerPtr<drav::IGraphicsNodePathResult> paths;
+    collector->CollectPaths(paths, currentIds.front());
+    if (!paths || paths->GetPaths().size() != 1) {
+        return std::nullopt;
+    }
+    drav::GraphicsNodeAndTransform nodeAndTransform;
+    paths->GetPaths().front()->GetNodeAndTransform(nodeAndTransform);
+    const drav::IGraphicsNode* node = nodeAndTransform.GetNode();
+    drav::Vector3d start;
+    drav::Vector3d end;
+    bool isFace = false;
+    if (node == nullptr ||
+        !GetWorldSegment(*node, nodeAndTransform.GetTransform(), workPlane, start, end, isFace)) {
+        return std::nullopt;
+    }
+    drav::Vector2d uv;
+    drav::Vector3d startOnPlane;
+    drav::Vector3d endOnPlane;
+    if (!drav::AlgorithmProject::Project(start, workPlane, uv, startOnPlane) ||
+        !drav::AlgorithmProject::Project(end, workPlane, uv, endOnPlane)) {
+        return std::nullopt;
+    }
+    drav::Vector3d direction = endOnPlane - startOnPlane;
+    // A segment seen end-on has no direction in the view.
+    if (direction.Normalize() <= drav::Constants::LENGTH_EPS) {
+        return std::nullopt;
+    }
+    // The work plane projection runs along n × the face's normal, so direction × n is that normal again.
+    return drav::Coordinate3d((startOnPlane + endOnPlane) / 2.0,
+                              isFace ? direction.Cross(n) : n.Cross(direction));
+}
+
 }  // namespace
 
 drav::OwnerPtr<TemporaryDimensionGraphicsNodeReference> TemporaryDimensionGraphicsNodeReference::Create(
@@ -103,52 +176,36 @@ bool TemporaryDimensionGraphicsNodeReference::GetReferenceCoordinate(
     if (element == nullptr) {
         return false;
     }
-    const drav::OwnerPtr<drav::IGraphicsNodePathCollector> collector =
-        drav::IGraphicsNodePathCollector::Create(document, element->GetElementShape());
-    if (!collector) {
-        return false;
-    }
-    drav::GraphicsNodeId nodeId;
-    m_opNodeReference->GetGraphicsNodeId(nodeId);
-    // The element's graphics may have been rebuilt with new node ids since the node was met.
-    std::vector<drav::GraphicsNodeId> currentIds;
-    if (!drav::GraphicsNodeIdHistoryUtils::GetCurrentGraphicsNodeId(element, nodeId, currentIds) ||
-        currentIds.size() != 1) {
-        return false;
-    }
-    drav::OwnerPtr<drav::IGraphicsNodePathResult> paths;
-    collector->CollectPaths(paths, currentIds.front());
-    if (!paths || paths->GetPaths().size() != 1) {
-        return false;
-    }
-    drav::GraphicsNodeAndTransform nodeAndTransform;
-    paths->GetPaths().front()->GetNodeAndTransform(nodeAndTransform);
-    const drav::IGraphicsNode* node = nodeAndTransform.GetNode();
     drav::OwnerPtr<drav::IPlane> workPlane;
     modelView->GetWorkPlane(workPlane);
-    drav::Vector3d start;
-    drav::Vector3d end;
-    bool isFace = false;
-    if (node == nullptr || !workPlane ||
-        !GetWorldSegment(*node, nodeAndTransform.GetTransform(), workPlane.get(), start, end, isFace)) {
+    if (!workPlane) {
         return false;
     }
-    drav::Vector2d uv;
-    drav::Vector3d startOnPlane;
-    drav::Vector3d endOnPlane;
-    if (!drav::AlgorithmProject::Project(start, workPlane.get(), uv, startOnPlane) ||
-        !drav::AlgorithmProject::Project(end, workPlane.get(), uv, endOnPlane)) {
+    NodeFrameKey key;
+    m_opNodeReference->GetGraphicsNodeId(key.nodeId);
+    workPlane->GetOrigin(key.planeOrigin);
+    workPlane->GetNormal(key.planeNormal);
+    key.viewNormal = ViewPlaneUtils::GetViewNormal(modelView);
+    // Kept with the element until it changes: frames are asked on every mouse move.
+    GraphicsNodeFrameCache* cache = GraphicsNodeFrameCache::Of(*element);
+    NodeFrames* frames = cache != nullptr ? &cache->Get(*element) : nullptr;
+    const auto kept = frames != nullptr
+                          ? std::find_if(frames->begin(), frames->end(),
+                                         [&key](const auto& entry) { return entry.first == key; })
+                          : NodeFrames::iterator();
+    std::optional<drav::Coordinate3d> placed;
+    if (frames != nullptr && kept != frames->end()) {
+        placed = kept->second;
+    } else {
+        placed = PlaceNode(document, element, key.nodeId, workPlane.get(), key.viewNormal);
+        if (frames != nullptr) {
+            frames->emplace_back(key, placed);
+        }
+    }
+    if (!placed) {
         return false;
     }
-    drav::Vector3d direction = endOnPlane - startOnPlane;
-    // A segment seen end-on has no direction in the view.
-    if (direction.Normalize() <= drav::Constants::LENGTH_EPS) {
-        return false;
-    }
-    const drav::Vector3d n = ViewPlaneUtils::GetViewNormal(modelView);
-    // The work plane projection runs along n × the face's normal, so direction × n is that normal again.
-    frame = drav::Coordinate3d((startOnPlane + endOnPlane) / 2.0,
-                               isFace ? direction.Cross(n) : n.Cross(direction));
+    frame = *placed;
     return true;
 }
 

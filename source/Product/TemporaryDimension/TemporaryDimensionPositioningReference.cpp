@@ -115,9 +115,11 @@ bool TemporaryDimensionPositioningReference::GetCurveFrame(const drav::IElement*
                                                            const drav::IModelView* modelView,
                                                            const drav::Vector3d& n,
                                                            drav::Coordinate3d& frame) const {
-    const drav::OwnerPtr<drav::ICurve3d> curve =
-        OxaTemporaryDimensionCommonUtils::GetElementPositionGeometry(element, modelView);
-    if (!curve) {
+    // Kept with the element: frames are asked on every mouse move.
+    drav::OwnerPtr<drav::ICurve3d> made;
+    const drav::ICurve3d* curve =
+        OxaTemporaryDimensionCommonUtils::GetElementPositionCurve(element, modelView, made);
+    if (curve == nullptr) {
         return false;
     }
     const double parameter =

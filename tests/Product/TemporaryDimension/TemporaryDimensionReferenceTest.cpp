@@ -3,7 +3,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "Model/ModelView.h"
+#include "ModelBase/ElementBuildUtils.h"
 #include "TemporaryDimensionTestScene.h"
+#include "drav/Geometry/ILine2d.h"
 #include "qv/TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "qv/TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
 #include "qv/TemporaryDimension/TemporaryDimensionPositioningReference.h"
@@ -105,6 +108,22 @@ TEST_F(TemporaryDimensionReferenceTest, PointReferenceNormalTakesTheSenseOfItsOf
     }
 }
 
+TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceFollowsItsElementAsItMovesAndTheViewsHeight) {
+    qv::GridNew* grid = m_scene.AddGrid({0.0, 0.0}, {1000.0, 0.0});
+    const auto reference = qv::TemporaryDimensionPositioningReference::Create(
+        grid, PositioningReferenceDirectionType::Tangent, 0.5);
+    EXPECT_TRUE(SameFrame(FrameOf(*reference), Coordinate3d({500.0, 0.0, 0.0}, Vector3d::UnitX())));
+
+    qv::ElementBuildUtils::PlaceOnCurve(*grid, drav::ILine2d::Create({0.0, 1000.0}, {0.0, 3000.0}), 0.0);
+    EXPECT_TRUE(SameFrame(FrameOf(*reference), Coordinate3d({0.0, 2000.0, 0.0}, Vector3d::UnitY())));
+
+    const drav::ModelView* upper = drav::ModelView::CreatePlanView(m_pDocument, 3000.0);
+    Coordinate3d frame;
+    ASSERT_TRUE(reference->GetReferenceCoordinate(frame, upper));
+    EXPECT_TRUE(SameFrame(frame, Coordinate3d({0.0, 2000.0, 3000.0}, Vector3d::UnitY())));
+    EXPECT_TRUE(SameFrame(FrameOf(*reference), Coordinate3d({0.0, 2000.0, 0.0}, Vector3d::UnitY())));
+}
+
 TEST_F(TemporaryDimensionReferenceTest, PositioningReferenceLosesItsPlaceWithItsElementOrView) {
     const qv::GridNew* grid = m_scene.AddGrid({0.0, 0.0}, {1000.0, 0.0});
     const auto reference = qv::TemporaryDimensionPositioningReference::Create(
@@ -161,6 +180,22 @@ TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceSeesAFaceEdgeOnAndA
         qv::TemporaryDimensionGraphicsNodeReference::Create(drav::IGraphicsNodeReference::Create(
             Id(*grid), drav::GraphicsNodeId(1), drav::GraphicsNodeReferenceType::Node));
     EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({0.0, 5000.0, 0.0}, -Vector3d::UnitX())));
+}
+
+TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsElementAsItMovesAndTheViewsHeight) {
+    qv::GridNew* grid = m_scene.AddGrid({0.0, 0.0}, {0.0, 10000.0});
+    const auto curve =
+        qv::TemporaryDimensionGraphicsNodeReference::Create(drav::IGraphicsNodeReference::Create(
+            Id(*grid), drav::GraphicsNodeId(1), drav::GraphicsNodeReferenceType::Node));
+    EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({0.0, 5000.0, 0.0}, -Vector3d::UnitX())));
+
+    qv::ElementBuildUtils::PlaceOnCurve(*grid, drav::ILine2d::Create({1000.0, 0.0}, {1000.0, 4000.0}), 0.0);
+    EXPECT_TRUE(SameFrame(FrameOf(*curve), Coordinate3d({1000.0, 2000.0, 0.0}, -Vector3d::UnitX())));
+
+    const drav::ModelView* upper = drav::ModelView::CreatePlanView(m_pDocument, 3000.0);
+    Coordinate3d frame;
+    ASSERT_TRUE(curve->GetReferenceCoordinate(frame, upper));
+    EXPECT_TRUE(SameFrame(frame, Coordinate3d({1000.0, 2000.0, 3000.0}, -Vector3d::UnitX())));
 }
 
 TEST_F(TemporaryDimensionReferenceTest, GraphicsNodeReferenceFollowsItsNodeWhenTheElementGetsNewNodeIds) {

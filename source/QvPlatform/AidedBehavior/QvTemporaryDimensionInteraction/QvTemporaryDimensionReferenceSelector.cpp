@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "QvITemporaryDimensionDriveObject.h"
@@ -97,40 +100,112 @@ bool HasJoinOrCutRelationship(const drav::IDocument* pDoc, const drav::ElementId
     return false;
 }
 
-void AddCandidate(const drav::IElement* pElement, const ITemporaryDimensionDriveObject* pDriveObject,
-                  TemporaryDimensionCandidateMap& candidates) {
+// The types of the drive object's strategy group whose candidate categories hold a category, in the group's
+// order (a type in several lists as often as it occurs), asked of the strategy manager once per category:
+// a refresh meets few categories but many nodes.
+class CandidateTypes {
+public:
+    explicit CandidateTypes(const ITemporaryDimensionDriveObject& driveObject) : m_driveObject(driveObject) {}
+
+    const ReferenceTypes& Of(const drav::UniIdentity& category) {
+        for (const auto& [known, types] : m_typesByCategory) {
+            if (known.HasSameValue(category)) {
+                return types;
+            }
+        }
+        const TemporaryDimensionReferenceStrategyManager* pStrategyManager =
+            TemporaryDimensionReferenceStrategyManager::Get();
+        const drav::UniIdentity driveObjectCategory = m_driveObject.GetCategoryUid();
+        ReferenceTypes matching;
+        for (const ReferenceTypes& types : m_driveObject.GetStrategyGroup().GetReferenceStrategies()) {
+            for (const TemporaryDimensionReferenceType type : types) {
+                if (ContainsCategory(pStrategyManager->GetReferenceCategoryByType(type, driveObjectCategory),
+                                     category)) {
+                    matching.push_back(type);
+                }
+            }
+        }
+        m_typesByCategory.emplace_back(category, std::move(matching));
+        return m_typesByCategory.back().second;
+    }
+
+private:
+    const ITemporaryDimensionDriveObject& m_driveObject;
+    // A deque, so that the types handed out stay where they are as categories come.
+    std::deque<std::pair<drav::UniIdentity, ReferenceTypes>> m_typesByCategory;
+};
+
+// The types an element is listed under as a candidate of the drive object; null, with the warning, when it
+// cannot be listed.
+const ReferenceTypes* GetCandidateTypes(const drav::IElement* pElement,
+                                        const ITemporaryDimensionDriveObject* pDriveObject,
+                                        CandidateTypes* pCandidateTypes) {
     if (pElement == nullptr) {
         QV_DEBUG_WARN(L"pElement为空");
-        return;
+        return nullptr;
     }
-    if (pDriveObject == nullptr) {
+    if (pDriveObject == nullptr || pCandidateTypes == nullptr) {
         QV_DEBUG_WARN(L"pDriveObject为空");
-        return;
+        return nullptr;
     }
     const drav::IElementBasicInformation* pBasicInfo = pElement->GetBasicInformation();
     if (pBasicInfo == nullptr) {
         QV_DEBUG_WARN(L"pBasicInfo为空");
-        return;
+        return nullptr;
     }
     drav::UniIdentity category;
     pBasicInfo->GetCategoryUid(category);
-    drav::ElementId elementId;
-    pElement->GetElementId(elementId);
-    const TemporaryDimensionReferenceStrategyManager* pStrategyManager =
-        TemporaryDimensionReferenceStrategyManager::Get();
-    const drav::UniIdentity driveObjectCategory = pDriveObject->GetCategoryUid();
-    for (const ReferenceTypes& types : pDriveObject->GetStrategyGroup().GetReferenceStrategies()) {
-        for (const TemporaryDimensionReferenceType type : types) {
-            if (!ContainsCategory(pStrategyManager->GetReferenceCategoryByType(type, driveObjectCategory),
-                                  category)) {
-                continue;
-            }
-            std::vector<drav::ElementId>& listed = candidates[type];
-            if (std::find(listed.begin(), listed.end(), elementId) == listed.end()) {
-                listed.push_back(elementId);
-            }
+    return &pCandidateTypes->Of(category);
+}
+
+// What a refresh keeps while it adds candidates: the types of each category, and the entries made, so that
+// an element met again (once for each of its picked nodes) is found in constant time.
+class CandidateCollector {
+public:
+    CandidateCollector(const ITemporaryDimensionDriveObject* pDriveObject,
+                       TemporaryDimensionCandidateMap& candidates)
+        : m_pDriveObject(pDriveObject), m_candidates(candidates) {
+        if (pDriveObject != nullptr) {
+            m_candidateTypes.emplace(*pDriveObject);
         }
     }
+
+    const ITemporaryDimensionDriveObject* GetDriveObject() const { return m_pDriveObject; }
+    CandidateTypes* GetCandidateTypes() { return m_candidateTypes ? &*m_candidateTypes : nullptr; }
+    // Appends the element to the type's list unless it is there already.
+    void List(TemporaryDimensionReferenceType type, const drav::ElementId& elementId) {
+        if (m_listed.emplace(type, elementId).second) {
+            m_candidates[type].push_back(elementId);
+        }
+    }
+
+private:
+    struct EntryHash {
+        std::size_t operator()(
+            const std::pair<TemporaryDimensionReferenceType, drav::ElementId>& entry) const {
+            return std::hash<drav::ElementId>()(entry.second) * 8 + static_cast<std::size_t>(entry.first);
+        }
+    };
+
+    const ITemporaryDimensionDriveObject* m_pDriveObject;
+    TemporaryDimensionCandidateMap& m_candidates;
+    std::optional<CandidateTypes> m_candidateTypes;
+    std::unordered_set<std::pair<TemporaryDimensionReferenceType, drav::ElementId>, EntryHash> m_listed;
+};
+
+// False when the element could not be listed.
+bool AddCandidate(const drav::IElement* pElement, CandidateCollector& collector) {
+    const ReferenceTypes* pTypes =
+        GetCandidateTypes(pElement, collector.GetDriveObject(), collector.GetCandidateTypes());
+    if (pTypes == nullptr) {
+        return false;
+    }
+    drav::ElementId elementId;
+    pElement->GetElementId(elementId);
+    for (const TemporaryDimensionReferenceType type : *pTypes) {
+        collector.List(type, elementId);
+    }
+    return true;
 }
 
 // `frame` receives the reference's frame in the view when there is one to read.
@@ -228,55 +303,88 @@ drav::IDocument* FindDocument(drav::RuntimeId documentId) {
     return drav::IDocumentManager::Get()->GetDocumentByRuntimeId(documentId);
 }
 
+// One element searched beside the candidates, as if listed last under each of `types` that it is not
+// listed under already.
+struct ExtraCandidate {
+    drav::ElementId id;
+    const ReferenceTypes* types;
+};
+
+// The reporter of each category met in one search, made once: a search asks for the references of many
+// candidates of few categories.
+class Reporters {
+public:
+    const ITemporaryDimensionReferenceReporter* Of(const drav::UniIdentity& category) {
+        for (const auto& [known, opReporter] : m_reporters) {
+            if (known.HasSameValue(category)) {
+                return opReporter.get();
+            }
+        }
+        m_reporters.emplace_back(
+            category, TemporaryDimensionReferenceStrategyManager::Get()->GetReferenceReporter(category));
+        return m_reporters.back().second.get();
+    }
+
+private:
+    std::vector<std::pair<drav::UniIdentity, drav::OwnerPtr<ITemporaryDimensionReferenceReporter>>>
+        m_reporters;
+};
+
 // Pools the references of the candidates of every type of the list that face the direction, and takes the
 // closest: types do not rank within a list. The candidates are looked up in `pDoc`; one that is no longer
 // there (or every one, without a document) counts as missing.
 drav::OwnerPtr<TemporaryDimensionReference> SelectClosestFromCandidates(
     const drav::IModelView* pModelView, const drav::IDocument* pDoc,
     const TemporaryDimensionCandidateMap& candidates, const ReferenceTypes& types,
-    const drav::Vector3d& point, const drav::Vector3d& direction, bool forwardOnly) {
-    const TemporaryDimensionReferenceStrategyManager* pStrategyManager =
-        TemporaryDimensionReferenceStrategyManager::Get();
+    const drav::Vector3d& point, const drav::Vector3d& direction, bool forwardOnly,
+    const ExtraCandidate* pExtra = nullptr) {
+    Reporters reporters;
     PlacedReferences kept;
     References reported;
+    const auto report = [&](const drav::ElementId& candidateId, TemporaryDimensionReferenceType type) {
+        const drav::IElement* candidate = pDoc != nullptr ? pDoc->GetElement(candidateId) : nullptr;
+        if (candidate == nullptr) {
+            QV_DEBUG_WARN(L"candidate为空");
+            return;
+        }
+        const drav::IElementBasicInformation* pBasicInfo = candidate->GetBasicInformation();
+        if (pBasicInfo == nullptr) {
+            QV_DEBUG_WARN(L"pBasicInfo为空");
+            return;
+        }
+        drav::UniIdentity category;
+        pBasicInfo->GetCategoryUid(category);
+        const ITemporaryDimensionReferenceReporter* pReporter = reporters.Of(category);
+        if (pReporter == nullptr) {
+            return;
+        }
+        IReferenceReportContext context;
+        context.pElement = candidate;
+        context.referenceType = type;
+        context.pModelView = pModelView;
+        context.point = point;
+        context.direction = direction;
+        // What the reporter appended counts even when it reports a failure.
+        reported.clear();
+        pReporter->Report(context, reported);
+        for (drav::OwnerPtr<TemporaryDimensionReference>& reference : reported) {
+            drav::Coordinate3d frame;
+            if (IsReferencePerpendicularToDir(pModelView, reference.get(), direction, frame)) {
+                kept.push_back(PlacedReference{std::move(reference), frame});
+            }
+        }
+    };
+    static const std::vector<drav::ElementId> none;
     for (const TemporaryDimensionReferenceType type : types) {
         const auto entry = candidates.find(type);
-        if (entry == candidates.end()) {
-            continue;
+        const std::vector<drav::ElementId>& listed = entry != candidates.end() ? entry->second : none;
+        for (const drav::ElementId& candidateId : listed) {
+            report(candidateId, type);
         }
-        for (const drav::ElementId& candidateId : entry->second) {
-            const drav::IElement* candidate = pDoc != nullptr ? pDoc->GetElement(candidateId) : nullptr;
-            if (candidate == nullptr) {
-                QV_DEBUG_WARN(L"candidate为空");
-                continue;
-            }
-            const drav::IElementBasicInformation* pBasicInfo = candidate->GetBasicInformation();
-            if (pBasicInfo == nullptr) {
-                QV_DEBUG_WARN(L"pBasicInfo为空");
-                continue;
-            }
-            drav::UniIdentity category;
-            pBasicInfo->GetCategoryUid(category);
-            const drav::OwnerPtr<ITemporaryDimensionReferenceReporter> opReporter =
-                pStrategyManager->GetReferenceReporter(category);
-            if (!opReporter) {
-                continue;
-            }
-            IReferenceReportContext context;
-            context.pElement = candidate;
-            context.referenceType = type;
-            context.pModelView = pModelView;
-            context.point = point;
-            context.direction = direction;
-            // What the reporter appended counts even when it reports a failure.
-            reported.clear();
-            opReporter->Report(context, reported);
-            for (drav::OwnerPtr<TemporaryDimensionReference>& reference : reported) {
-                drav::Coordinate3d frame;
-                if (IsReferencePerpendicularToDir(pModelView, reference.get(), direction, frame)) {
-                    kept.push_back(PlacedReference{std::move(reference), frame});
-                }
-            }
+        if (pExtra != nullptr &&
+            std::find(pExtra->types->begin(), pExtra->types->end(), type) != pExtra->types->end() &&
+            std::find(listed.begin(), listed.end(), pExtra->id) == listed.end()) {
+            report(pExtra->id, type);
         }
     }
     double distance = drav::Constants::MATH_INFINITY;
@@ -493,6 +601,8 @@ void TemporaryDimensionReferenceSelector::PickAllVisibleCandidateElements(drav::
         QV_DEBUG_WARN(L"allPicksFirst为空");
         return;
     }
+    CandidateCollector collector(m_pDriveObject, m_candidates);
+    std::optional<drav::ElementId> lastListedId;
     for (const drav::OwnerPtr<drav::IGraphicsNodeReference>& graphicNode :
          allPicksFirst->GetGraphicsNodeReferences()) {
         if (!graphicNode) {
@@ -501,7 +611,13 @@ void TemporaryDimensionReferenceSelector::PickAllVisibleCandidateElements(drav::
         }
         drav::ElementId elementId;
         graphicNode->GetElementId(elementId);
-        AddCandidate(pDbDoc->GetElement(elementId), m_pDriveObject, m_candidates);
+        // The nodes of an element come one after another: once listed, the element needs no second look.
+        if (elementId == lastListedId) {
+            continue;
+        }
+        if (AddCandidate(pDbDoc->GetElement(elementId), collector)) {
+            lastListedId = elementId;
+        }
     }
 }
 
@@ -536,18 +652,23 @@ void TemporaryDimensionReferenceSelector::SelectFromElement(ReferenceSelectionRe
     const drav::IDocument* pDoc = pElement->GetDocument();
     drav::ElementId elementId;
     pElement->GetElementId(elementId);
+    std::optional<CandidateTypes> candidateTypes;
+    if (useCandidates && m_pDriveObject != nullptr) {
+        candidateTypes.emplace(*m_pDriveObject);
+    }
+    static const TemporaryDimensionCandidateMap noCandidates;
     for (const ReferenceTypes& types : request.referenceStrategies) {
-        TemporaryDimensionCandidateMap working;
+        // The element competes with the candidates under the drive object's types that take its category,
+        // or alone under every type of the list.
+        ExtraCandidate extra{elementId, &types};
         if (useCandidates) {
-            working = m_candidates;
-            AddCandidate(pElement, m_pDriveObject, working);
-        } else {
-            for (const TemporaryDimensionReferenceType type : types) {
-                working[type] = {elementId};
-            }
+            extra.types =
+                GetCandidateTypes(pElement, m_pDriveObject, candidateTypes ? &*candidateTypes : nullptr);
         }
+        // An element that cannot be listed leaves the candidates alone.
         drav::OwnerPtr<TemporaryDimensionReference> opReference = SelectClosestFromCandidates(
-            request.pModelView, pDoc, working, types, request.point, request.direction, request.forwardOnly);
+            request.pModelView, pDoc, useCandidates ? m_candidates : noCandidates, types, request.point,
+            request.direction, request.forwardOnly, extra.types != nullptr ? &extra : nullptr);
         if (opReference) {
             request.opResult = std::move(opReference);
             return;

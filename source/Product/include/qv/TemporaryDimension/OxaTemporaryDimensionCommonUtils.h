@@ -28,6 +28,12 @@ public:
     // element that is not placed by a line or an arc.
     static drav::OwnerPtr<drav::ICurve3d> GetElementPositionGeometry(const drav::IElement* element,
                                                                      const drav::IModelView* modelView);
+    // The same curve, kept with the element until it changes (see ElementPositionUtils::GetCurve); null
+    // where GetElementPositionGeometry is empty. An element outside a document gets its curve made into
+    // `made`.
+    static const drav::ICurve3d* GetElementPositionCurve(const drav::IElement* element,
+                                                         const drav::IModelView* modelView,
+                                                         drav::OwnerPtr<drav::ICurve3d>& made);
 };
 
 }  // namespace qv

@@ -12,8 +12,8 @@ class IModelView;
 namespace qv {
 
 // Where a dimension measures from or to. Its frame in a view has the reference point as origin and, as Z, the
-// normal along which a length dimension measures. References are resolved afresh at every call, so a frame
-// always shows the model as it is.
+// normal along which a length dimension measures. A frame always shows the model as it is: what it is made
+// from is kept with its element only until the element changes (the document tells its observers).
 class TemporaryDimensionReference : public drav::IObject {
     DRAV_ROOT_OBJECT_KIND(TemporaryDimensionReference)
 public:
