@@ -151,6 +151,27 @@ TEST_F(ManagerSelectionTest, DeletingTheSelectedElementDeletesItsDimensions) {
     }
 }
 
+// Clearing deletes the selected dimension, which leaves the selection: the manager then shows the plane,
+// the one element still selected, while the first clearing is still under way.
+TEST_F(ManagerSelectionTest, ASelectedDimensionLeavingTheSelectionWhileClearedShowsWhatStaysSelected) {
+    m_scene.Select({m_pWestGrid});
+    const std::vector<qv::TemporaryDimensionBase*> gridDimensions = Shown();
+    ASSERT_FALSE(gridDimensions.empty());
+    const std::vector<drav::ElementId> gridIds = IdsOf(gridDimensions);
+
+    m_scene.Select({gridDimensions.front()->GetOwnerElement(), m_pEastPlane});
+
+    ASSERT_EQ(drav::ISelection::Get()->GetGraphicsNodeReferences().size(), 1u);
+    auto* pDriveObject = drav::QueryAs<qv::TemporaryDimensionDriveObject>(m_manager.GetDriveObject());
+    ASSERT_NE(pDriveObject, nullptr);
+    EXPECT_EQ(pDriveObject->GetTargetElement(), m_pEastPlane);
+    EXPECT_EQ(ValuesOf(Shown()), (std::vector<double>{8000.0, 3000.0}));
+    for (const drav::ElementId& id : gridIds) {
+        EXPECT_FALSE(InDocument(id));
+    }
+    EXPECT_EQ(Warnings(), Messages{});
+}
+
 TEST_F(ManagerSelectionTest, ASelectionWithoutDocumentViewOrBasicInformationIsReportedAndChangesNothing) {
     m_scene.Select({m_pEastPlane});
     const std::vector<drav::ElementId> shown = IdsOf(Shown());

@@ -114,7 +114,14 @@ int ITemporaryDimensionDriveObject::GetTemporaryDimensionCount() {
 }
 
 void ITemporaryDimensionDriveObject::ClearTemporaryDimensions() {
-    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
+    // Unlisted before the first deletion: deleting a selected dimension changes the selection, whose
+    // handlers may clear this object again, or release it, before the walk is over.
+    std::vector<ListedTemporaryDimension> listed;
+    listed.swap(m_temporaryDimensions);
+    m_editingTemporaryDimensionId = drav::ElementId::InvalidID;
+    m_editingTemporaryDimensionValue = 0.0;
+    for (const ListedTemporaryDimension& entry : listed) {
+        TemporaryDimensionBase* dimension = FindListedDimension(entry);
         if (dimension == nullptr) {
             continue;
         }
@@ -135,9 +142,6 @@ void ITemporaryDimensionDriveObject::ClearTemporaryDimensions() {
             QV_DEBUG_WARN(errorText);
         }
     }
-    m_temporaryDimensions.clear();
-    m_editingTemporaryDimensionId = drav::ElementId::InvalidID;
-    m_editingTemporaryDimensionValue = 0.0;
 }
 
 bool ITemporaryDimensionDriveObject::RemoveTemporaryDimension(TemporaryDimensionBase* dimension) {

@@ -96,7 +96,8 @@ public:
     std::vector<TemporaryDimensionBase*> GetTemporaryDimensions() const;
     int GetTemporaryDimensionCount();
     // Deletes every listed dimension from its document and empties the list; a failure on one dimension
-    // never stops the others.
+    // never stops the others. The list is emptied first, so that what a deletion sets off (a selected
+    // dimension leaving the selection) finds nothing listed, and may even release the object.
     void ClearTemporaryDimensions();
     // Unlists the dimension (its entry becomes null) and deletes it from its document.
     bool RemoveTemporaryDimension(TemporaryDimensionBase* dimension);
