@@ -523,7 +523,10 @@ private:
         if (m_input.ConsumeIntegralInRange<int>(0, 15) == 0) {
             pEditor->RaiseInput(std::any(m_input.ConsumeIntegral<int>()), kind);
         } else {
-            const ElementId id = AnElementId();
+            // Mostly into a shown dimension, as the editor was asked to.
+            const qv::TemporaryDimensionBase* pDimension =
+                m_input.ConsumeIntegralInRange<int>(0, 3) != 0 ? AShownDimension() : nullptr;
+            const ElementId id = pDimension != nullptr ? pDimension->GetDimensionId() : AnElementId();
             pEditor->TypeValue(id, TypedValue(m_input), kind);
         }
         Check("a typed value");

@@ -478,6 +478,32 @@ TEST_F(ManagerPlacementTest, ClearLetsGoOfThePlacementAndUpdatesWithoutADriveObj
     EXPECT_EQ(Warnings(), Messages{L"m_opDriveObject为空"});
 }
 
+// The host selected the first dimension and then deleted the grid it measures to. Removing it once an entry
+// is finished empties the selection, which clears the other dimension while the removal is under way.
+TEST_F(ManagerPlacementTest, AnInvalidSelectedDimensionRemovedAfterAnEntryClearsTheOthersOnce) {
+    PlaceFreePoint();
+    const std::vector<qv::TemporaryDimensionBase*> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    const drav::ElementId typedInto = shown[1]->GetDimensionId();
+    m_scene.Select({shown[0]->GetOwnerElement()});
+    ASSERT_EQ(IdsOf(Shown()), IdsOf(shown));
+    const auto* pFirst = drav::QueryAs<qv::TemporaryLengthDimension>(shown[0]);
+    ASSERT_NE(pFirst, nullptr);
+    std::wstring errorText;
+    ASSERT_TRUE(
+        m_scene.GetDocument()->DeleteElement(pFirst->GetOtherRef()->GetReferencedElementId(), errorText));
+    ASSERT_FALSE(shown[0]->IsValid());
+    ASSERT_TRUE(shown[1]->IsValid());
+    qvtest::ClearRecords();
+
+    Editor()->TypeValue(typedInto, 3000.0, 1);
+
+    EXPECT_TRUE(drav::ISelection::Get()->GetGraphicsNodeReferences().empty());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(InDocument(typedInto));
+    EXPECT_EQ(Warnings(), Messages{});
+}
+
 TEST_F(ManagerPlacementTest, DestroyingTheManagerDeletesItsDimensionsWithoutARedraw) {
     std::vector<drav::ElementId> shown;
     int redraws = 0;

@@ -122,6 +122,9 @@ private:
     // The dimension while it is still in its open document; null once removed, deleted or closed.
     static TemporaryDimensionBase* FindListedDimension(const ListedTemporaryDimension& listed);
 
+    // Deletes a dimension just unlisted from its document, unless it is gone already; false, with a warning
+    // in `function`, when that fails. Touches nothing of the object, which the deletion may release.
+    static bool DeleteUnlistedDimension(const ListedTemporaryDimension& removed, const std::string& function);
     TemporaryDimensionBase* FindTemporaryDimensionById(const drav::ElementId& id) const;
     // The fields a copy takes over: everything but the dimensions and the edit of one of them.
     void CopySettingsFrom(const ITemporaryDimensionDriveObject& other);
