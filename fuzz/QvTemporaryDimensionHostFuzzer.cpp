@@ -4,7 +4,7 @@
 // and the reverse, no dimension element is deleted twice, and no pending point is non-finite.
 //
 //     cmake --preset fuzz && cmake --build --preset fuzz
-//     build/fuzz/fuzz/QvTemporaryDimensionHostFuzzer -max_total_time=60 <corpus copy> fuzz/corpus
+//     build/fuzz/fuzz/QvTemporaryDimensionHostFuzzer -max_total_time=60 -max_len=1024 -len_control=0 CORPUS_COPY
 
 #include <fuzzer/FuzzedDataProvider.h>
 

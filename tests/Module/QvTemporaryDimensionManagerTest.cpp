@@ -379,6 +379,25 @@ TEST_F(ManagerPlacementTest, ACursorAtNoPlaceIsRefusedAndChangesNothing) {
     EXPECT_EQ(IdsOf(Shown()), shown);
 }
 
+// A door measured along its direction to the host's target point, the cursor so far out that the
+// whole-step correction would take the point past the largest number: that correction is not made, and the
+// point stays where the cursor put it.
+TEST_F(ManagerPlacementTest, ACursorAtTheEdgeOfTheNumbersKeepsAFinitePendingPoint) {
+    auto* pProxy =
+        Place<qv::TemporaryDimensionPointProxyDriveObject>(BuiltInCategoryUniIdentities::BICU_NEW_DOOR);
+    pProxy->SetObjectDir({3, 4, 0});
+    pProxy->SetIsUseTargetPointToCreateDimension(true);
+    pProxy->SetTargetPoint({0, 0, 0});
+    const Vector3d farOut(-1e300, std::numeric_limits<double>::max(), 0);
+
+    Vector3d out;
+    EXPECT_TRUE(m_manager.ProcessMouseMove(View(), farOut, nullptr, &out));
+
+    EXPECT_EQ(out, farOut);
+    EXPECT_EQ(PointsOf(*pProxy), std::vector<Vector3d>{farOut});
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
 TEST_F(ManagerPlacementTest, InitRefusesWhatItCannotBindAndLeavesTheManagerAsItWas) {
     auto* pProxy = PlaceFreePoint();
     const std::vector<drav::ElementId> shown = IdsOf(Shown());
