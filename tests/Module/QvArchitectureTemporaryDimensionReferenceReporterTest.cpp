@@ -13,6 +13,7 @@
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
+#include "ReferenceMatchers.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
@@ -24,6 +25,7 @@ namespace {
 
 using drav::Coordinate3d;
 using drav::Vector3d;
+using qvtest::IdOf;
 using Direction = qv::PositioningReferenceDirectionType;
 using Type = qv::TemporaryDimensionReferenceType;
 using References = std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>>;
@@ -91,11 +93,6 @@ protected:
         EXPECT_EQ(report.references.front().get(), before);
         report.references.erase(report.references.begin());
         return report;
-    }
-    Coordinate3d FrameOf(const qv::TemporaryDimensionReference& reference) const {
-        Coordinate3d frame;
-        EXPECT_TRUE(reference.GetReferenceCoordinate(frame, m_scene.GetModelView()));
-        return frame;
     }
 
     const qv::ArchitectureTemporaryDimensionWallReferenceReporter m_wallReporter{};
@@ -167,8 +164,10 @@ TEST_F(ArchitectureReporterTest, WallReportsItsCornersAsDirectionsTowardsTheStar
     EXPECT_TRUE(report.result);
     ASSERT_EQ(report.references.size(), 2u);
     EXPECT_NE(drav::QueryAs<qv::TemporaryDimensionDirectionReference>(report.references[0].get()), nullptr);
-    EXPECT_TRUE(qvtest::SameFrame(FrameOf(*report.references[0]), Coordinate3d({5900, 100, 0}, {-1, 0, 0})));
-    EXPECT_TRUE(qvtest::SameFrame(FrameOf(*report.references[1]), Coordinate3d({0, 100, 0}, {1, 0, 0})));
+    EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(report.references[0].get(), m_scene.GetModelView()),
+                                  Coordinate3d({5900, 100, 0}, {-1, 0, 0})));
+    EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(report.references[1].get(), m_scene.GetModelView()),
+                                  Coordinate3d({0, 100, 0}, {1, 0, 0})));
 
     // No corner at all is still a report.
     const Report none = Run(m_wallReporter, south, Type::WallCorner, {3000, 500, 0}, {1, 0, 0});
@@ -188,12 +187,12 @@ TEST_F(ArchitectureReporterTest, WallReportsItsSideFacesAsGraphicsNodeReferences
             ASSERT_EQ(report.references.size(), 2u);
             EXPECT_NE(drav::QueryAs<qv::TemporaryDimensionGraphicsNodeReference>(report.references[0].get()),
                       nullptr);
-            EXPECT_EQ(report.references[0]->GetReferencedElementId(), IdOf(*wall));
+            EXPECT_EQ(report.references[0]->GetReferencedElementId(), IdOf(wall));
             // The exterior face first, then the interior one, each seen edge-on in the plan view.
-            EXPECT_TRUE(
-                qvtest::SameFrame(FrameOf(*report.references[0]), Coordinate3d({3000, 100, 0}, {0, 1, 0})));
-            EXPECT_TRUE(
-                qvtest::SameFrame(FrameOf(*report.references[1]), Coordinate3d({3000, -100, 0}, {0, -1, 0})));
+            EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(report.references[0].get(), m_scene.GetModelView()),
+                                          Coordinate3d({3000, 100, 0}, {0, 1, 0})));
+            EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(report.references[1].get(), m_scene.GetModelView()),
+                                          Coordinate3d({3000, -100, 0}, {0, -1, 0})));
         }
     }
     // An arc wall has no side faces: nothing, though the report runs to its end.
@@ -223,7 +222,8 @@ TEST_F(ArchitectureReporterTest, WallFacesCachedWithoutTheirNodesAreLookedUpInTh
     Report report = Run(m_wallReporter, wall, Type::WallFace);
     EXPECT_TRUE(report.result);
     ASSERT_EQ(report.references.size(), 1u);
-    EXPECT_TRUE(qvtest::SameFrame(FrameOf(*report.references[0]), Coordinate3d({3000, -100, 0}, {0, -1, 0})));
+    EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(report.references[0].get(), m_scene.GetModelView()),
+                                  Coordinate3d({3000, -100, 0}, {0, -1, 0})));
     EXPECT_EQ(qvtest::Warnings(), qvtest::Messages{L"face为空"});
 
     // A face whose id the wall's shape lacks ends the report; what came before stays.
@@ -325,7 +325,7 @@ TEST_F(ArchitectureReporterTest, OpeningReporterReportsWhatKeepsItFromTheCorners
          false,
          {L"pWall为空"}},
         {"a host that is no instance",
-         door([&](qv::QvDoor& d) { d.SetHostElementId(IdOf(*plane)); }),
+         door([&](qv::QvDoor& d) { d.SetHostElementId(IdOf(plane)); }),
          false,
          {L"pWall为空"}},
         {"no position",

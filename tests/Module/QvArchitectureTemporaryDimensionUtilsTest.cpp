@@ -19,6 +19,7 @@ namespace {
 
 using drav::Vector3d;
 using qv::ArchitectureTemporaryDimensionUtils;
+using qvtest::IdOf;
 using Faces = std::vector<const drav::IGraphicsBRepFace*>;
 
 // The body of a straight wall from (0, 0) to (6000, 0), 200 thick and 3000 high, numbered as a wall's.
@@ -182,7 +183,7 @@ TEST_F(WallCornerTest, ReportsWhatKeepsTheSearchFromItsEdges) {
     };
     const auto deleteElement = [this](const drav::IElement& element) {
         std::wstring errorText;
-        ASSERT_TRUE(m_scene.GetDocument()->DeleteElement(IdOf(element), errorText));
+        ASSERT_TRUE(m_scene.GetDocument()->DeleteElement(IdOf(&element), errorText));
     };
     // An instance whose body has an edge without a curve.
     drav::OwnerPtr<drav::GraphicsBRepBody> brokenBody = MakeWallBody();
@@ -237,8 +238,8 @@ TEST_F(WallCornerTest, ReportsWhatKeepsTheSearchFromItsEdges) {
          wallWith([this](qv::Wall& wall) {
              const drav::IElement* plane = m_scene.AddReferencePlane({6000, 0}, {6000, 3000});
              const drav::ElementJoin* join = m_scene.GetDocument()->AddElement(
-                 drav::MakeOwner<drav::ElementJoin>(IdOf(wall), IdOf(*plane)));
-             wall.GeometryRepresentation().Joins().EndJoinIds().push_back(IdOf(*join));
+                 drav::MakeOwner<drav::ElementJoin>(IdOf(&wall), IdOf(plane)));
+             wall.GeometryRepresentation().Joins().EndJoinIds().push_back(IdOf(join));
          }),
          view,
          {L"pInstance为空", L"opBrepBody为空", L"could not find proper point"}},
@@ -260,7 +261,7 @@ TEST_F(WallCornerTest, AnEndJoinThatNoLongerResolvesIsPassedOver) {
     const drav::ElementJoin* join =
         m_scene.Join(south, drav::JoinPosition::End, east, drav::JoinPosition::Start);
     std::wstring errorText;
-    ASSERT_TRUE(m_scene.GetDocument()->DeleteElement(IdOf(*join), errorText));
+    ASSERT_TRUE(m_scene.GetDocument()->DeleteElement(IdOf(join), errorText));
 
     // The wall's own edges still give its mitred corner.
     EXPECT_TRUE(qvtest::SamePoints(FindBothSides(south, {3000, 100, 0}, {1, 0, 0}).points,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ElementIds.h"
 #include "GraphicsNode/IGraphicsElementShape.h"
 #include "Model/ModelView.h"
 #include "Model/Parameters.h"
@@ -39,11 +40,6 @@ protected:
         Cache()->EnableCacheDatas(option);
     }
 
-    static drav::ElementId IdOf(const drav::IElement& element) {
-        drav::ElementId id;
-        element.GetElementId(id);
-        return id;
-    }
     // The face of the wall's current shape with that node id; null when there is none.
     static const drav::IGraphicsBRepFace* FaceOf(const drav::IElement& wall, int nodeId) {
         return drav::QueryAs<drav::IGraphicsBRepFace>(

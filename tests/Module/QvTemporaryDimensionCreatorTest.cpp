@@ -23,6 +23,7 @@ using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::DriveObjectType;
 using qv::TemporaryLengthDimensionTextSideType;
+using qvtest::IdOf;
 using qvtest::IsProxyReference;
 using qvtest::Messages;
 using qvtest::Warnings;
@@ -351,7 +352,7 @@ TEST_F(TargetPointTest, EachInsertTypeAnchorsItsOwnPointAlongTheObjectDirection)
                                      Coordinate3d({anchor.anchorX, 0.0, 0.0}, Vector3d::UnitX()), 0));
         ASSERT_NE(drav::QueryAs<qv::TemporaryDimensionDirectionReference>(lengths[0]->GetOtherRef()),
                   nullptr);
-        EXPECT_TRUE(qvtest::SameFrame(FrameOf(lengths[0]->GetOtherRef()),
+        EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(lengths[0]->GetOtherRef(), m_scene.GetModelView()),
                                       Coordinate3d({3020.0, 0.0, 0.0}, Vector3d::UnitX())));
         EXPECT_DOUBLE_EQ(lengths[0]->GetValue(), 3020.0 - anchor.anchorX);
         EXPECT_TRUE(lengths[0]->GetIsSingleSide());

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ElementIds.h"
 #include "GeometryMatchers.h"
 #include "Math/Coordinate3d.h"
 #include "Model/IElement.h"
@@ -11,9 +12,8 @@
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionCreator.h"
 #include "RecordedRecords.h"
+#include "ReferenceMatchers.h"
 #include "SceneBuilder/SceneBuilder.h"
-#include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
-#include "TemporaryDimension/TemporaryDimensionProxyReference.h"
 #include "UiView/UiDocument.h"
 
 namespace qvtest {
@@ -47,61 +47,10 @@ protected:
         return listed;
     }
 
-    drav::Coordinate3d FrameOf(const qv::TemporaryDimensionReference* reference) const {
-        drav::Coordinate3d frame;
-        EXPECT_NE(reference, nullptr);
-        if (reference != nullptr) {
-            reference->GetReferenceCoordinate(frame, m_scene.GetModelView());
-        }
-        return frame;
-    }
-
-    static drav::ElementId IdOf(const drav::IElement* element) {
-        drav::ElementId id;
-        element->GetElementId(id);
-        return id;
-    }
-
     static constexpr drav::Vector3d N = drav::Vector3d::UnitZ();
 
     qv::SceneBuilder m_scene;
     drav::UiView* m_pUiView = m_scene.GetUiView();
 };
-
-// A proxy reference that follows point `index` with that frame.
-inline ::testing::AssertionResult IsProxyReference(const qv::TemporaryDimensionReference* reference,
-                                                   const drav::Coordinate3d& frame, int index) {
-    const auto* pProxy = drav::QueryAs<qv::TemporaryDimensionProxyReference>(reference);
-    if (pProxy == nullptr) {
-        return ::testing::AssertionFailure() << "not a proxy reference";
-    }
-    if (pProxy->GetPointIndex() != index) {
-        return ::testing::AssertionFailure()
-               << "point index " << pProxy->GetPointIndex() << "; expected " << index;
-    }
-    drav::Coordinate3d actual;
-    pProxy->GetReferenceCoordinate(actual, nullptr);
-    return SameFrame(actual, frame);
-}
-
-// A positioning reference of that direction type at that factor.
-inline ::testing::AssertionResult IsPositioningReference(const qv::TemporaryDimensionReference* reference,
-                                                         qv::PositioningReferenceDirectionType type,
-                                                         double factor) {
-    const auto* pPositioning = drav::QueryAs<qv::TemporaryDimensionPositioningReference>(reference);
-    if (pPositioning == nullptr) {
-        return ::testing::AssertionFailure() << "not a positioning reference";
-    }
-    if (pPositioning->GetDirectionType() != type) {
-        return ::testing::AssertionFailure()
-               << "direction type " << static_cast<int>(pPositioning->GetDirectionType()) << "; expected "
-               << static_cast<int>(type);
-    }
-    if (pPositioning->GetReferenceFactor() != factor) {
-        return ::testing::AssertionFailure()
-               << "factor " << pPositioning->GetReferenceFactor() << "; expected " << factor;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 }  // namespace qvtest

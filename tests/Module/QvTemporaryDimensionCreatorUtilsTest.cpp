@@ -21,6 +21,7 @@ using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::DriveObjectType;
 using qv::TemporaryLengthDimensionTextSideType;
+using qvtest::IdOf;
 using qvtest::IsPositioningReference;
 using qvtest::IsProxyReference;
 using qvtest::Messages;
@@ -301,7 +302,8 @@ TEST_F(ArcSelfDimensionTest, AnArcElementGetsItsArcAndRadiusOnItsOwnCurve) {
     EXPECT_TRUE(IsPositioningReference(arcs[0]->GetRef(2), Direction::LeftNormal, 0.5));
     EXPECT_TRUE(IsPositioningReference(radii[0]->GetRef(0), Direction::Tangent, 0.25));
     ASSERT_NE(drav::QueryAs<qv::TemporaryDimensionDirectionReference>(radii[0]->GetRef(1)), nullptr);
-    EXPECT_TRUE(qvtest::SameFrame(FrameOf(radii[0]->GetRef(1)), Coordinate3d(Vector3d(), N)));
+    EXPECT_TRUE(qvtest::SameFrame(qvtest::FrameOf(radii[0]->GetRef(1), m_scene.GetModelView()),
+                                  Coordinate3d(Vector3d(), N)));
     EXPECT_DOUBLE_EQ(radii[0]->GetValue(), 1000.0);
     for (const qv::TemporaryDimensionBase* pDimension : wall.GetTemporaryDimensions()) {
         EXPECT_EQ(pDimension->GetTargetElementId(), IdOf(pWall));

@@ -17,6 +17,7 @@ namespace {
 using drav::Vector3d;
 using qv::ArchitectureTemporaryDimensionUtils;
 using qv::WallSideFace;
+using qvtest::IdOf;
 
 class DataCacheTest : public qvtest::WallScene {
 protected:
@@ -172,7 +173,7 @@ TEST_F(DataCacheTest, KeepsTheWallsOfTwoOpenDocumentsApart) {
     const qv::Wall* first = m_scene.AddWall({0, 0}, {6000, 0});
     qv::SceneBuilder otherScene;
     const qv::Wall* second = otherScene.AddWall({0, 2000}, {3000, 2000});
-    ASSERT_EQ(IdOf(*first), IdOf(*second));
+    ASSERT_EQ(IdOf(first), IdOf(second));
     EnableCache(true, true);
 
     std::vector<const drav::IGraphicsBRepFace*> sideFaces;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DevService/DebugMessageMgr.h"
+#include "ElementIds.h"
 #include "Foundation/Constants.h"
 #include "Math/Coordinate3d.h"
 #include "Math/Coordinate3dUtils.h"
@@ -23,6 +24,7 @@ using drav::Coordinate3d;
 using drav::Vector3d;
 using qv::DriveObjectStatus;
 using qv::OnHostObjectInsertType;
+using qvtest::IdOf;
 using qvtest::Warnings;
 using References = std::vector<drav::OwnerPtr<qv::TemporaryDimensionReference>>;
 
@@ -31,12 +33,6 @@ const drav::UniIdentity& DoorCategory() {
 }
 const drav::UniIdentity& WallCategory() {
     return drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL;
-}
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
 }
 
 // A proxy in the status that holds `points`, with those points picked.

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "DBInteraction/TemporaryDimensionUtils.h"
+#include "ElementIds.h"
 #include "GraphicsNode/IGraphicsNodeReference.h"
 #include "Model/Document.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDriveObject.h"
+#include "QvTemporaryDimensionInteractionUtils.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
@@ -25,14 +28,9 @@
 namespace {
 
 using drav::Vector3d;
+using qvtest::IdOf;
 using qvtest::Messages;
 using Type = qv::TemporaryDimensionReferenceType;
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
-}
 
 class HostDeletionTest;
 
@@ -247,6 +245,28 @@ const std::vector<HostSequence> SEQUENCES = {
          return !filter.AllowElement(gridId) && !request.opResult;
      },
      {L"candidate为空", L"m_pDoc为空"}},
+    // The host keeps the grip filter it was handed past the document's close: the grip point is not found
+    // again, not even in a next document built the same way.
+    {"GripPointFilterUsedAfterItsDocumentClosed",
+     [](HostDeletionTest& t) {
+         qv::TemporaryLengthDimension* dimension = t.AddDimension();
+         drav::IElement* grips[2] = {nullptr, nullptr};
+         qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(
+             t.Document(), dimension->GetDimensionId(), grips[0], grips[1]);
+         const drav::ElementId gripId = IdOf(grips[1]);
+         const drav::ElementId gridId = IdOf(t.Scene().AddGrid({1000, -1000}, {1000, 1000}));
+         const drav::OwnerPtr<drav::IPickFilter> filter =
+             qv::TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickFilter(t.Document(),
+                                                                                              gripId);
+         t.CloseDocument();
+         t.OpenAnotherDocument();
+         t.AddDimension();
+         t.Scene().AddGrid({1000, -1000}, {1000, 1000});
+         return !filter->AllowElement(gridId) &&
+                !filter->AllowGraphicsNode(*drav::IGraphicsNodeReference::Create(
+                    gridId, drav::GraphicsNodeId(1), drav::GraphicsNodeReferenceType::Node));
+     },
+     {L"pGripPt为空", L"m_pDoc为空"}},
     {"SelectorRefreshedInAnotherDocumentAfterItsOwnClosed",
      [](HostDeletionTest& t) {
          qv::TemporaryDimensionPointProxyDriveObject window = MakeWindow();

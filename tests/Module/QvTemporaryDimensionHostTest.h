@@ -13,8 +13,12 @@
 #include "Pick/ISelection.h"
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionManager.h"
+#include "QvTemporaryDimensionReferenceReporter.h"
+#include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "SceneBuilder/SceneBuilder.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
 #include "TemporaryDimension/TemporaryDimensionBase.h"
 #include "TemporaryDimensionUI/RecordingTemporaryDimensionEditor.h"
 #include "UiView/IUiDocumentViewManager.h"
@@ -129,6 +133,25 @@ protected:
     qv::RecordingTemporaryDimensionEditorCreator* m_pEditorCreator = nullptr;
     // Last, so that it goes first: its drive object deletes its dimensions from the scene's document.
     qv::TemporaryDimensionManager m_manager;
+};
+
+// The host with its architecture strategies installed, the defaults put back afterwards.
+class ArchitectureHostTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Strategies()->SetStrategyDispatcher(
+            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceStrategyDispatcher>());
+        Strategies()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceReporterFactory>());
+    }
+    void TearDown() override {
+        Strategies()->SetStrategyDispatcher(
+            drav::MakeOwner<qv::TemporaryDimensionReferenceStrategyDispatcher>());
+        Strategies()->SetReferenceReporterFactory(
+            drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
+        HostTest::TearDown();
+    }
 };
 
 }  // namespace qvtest

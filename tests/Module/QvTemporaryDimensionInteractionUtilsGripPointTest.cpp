@@ -20,11 +20,9 @@
 #include "Pick/IPickTarget.h"
 #include "Pick/IPicker.h"
 #include "Pick/IRectPickContext.h"
-#include "QvTemporaryDimensionCreator.h"
-#include "QvTemporaryDimensionDriveObject.h"
+#include "QvTemporaryDimensionHostTest.h"
 #include "QvTemporaryDimensionInteractionUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
-#include "QvTemporaryDimensionReferenceSelector.h"
 #include "RecordedRecords.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
@@ -70,6 +68,58 @@ drav::IElement* ElementOf(drav::Document* document, const qv::TemporaryDimension
     return found;
 }
 
+// The grip-point element of a side of the dimension, as the host finds it to start a drag: 0 the target
+// side, 1 the other side.
+drav::IElement* GripOf(const drav::IDocument* document, const TemporaryLengthDimension* dimension, int side) {
+    drav::IElement* grips[2] = {nullptr, nullptr};
+    EXPECT_TRUE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(
+        document, dimension->GetDimensionId(), grips[0], grips[1]));
+    return grips[side];
+}
+
+// What the host's grip action picks where the user drops a grip: the nodes the filter keeps within 5 mm of
+// the point.
+NodeReferences PickAt(const qv::SceneBuilder& scene, const drav::Vector2d& at, drav::IPickFilter* filter) {
+    const Vector3d point(at.X(), at.Y(), 0.0);
+    const Vector3d corner(5.0, 5.0, 0.0);
+    OwnerPtr<drav::IRectPickContext> context = drav::IRectPickContext::Create();
+    context->SetDocument(scene.GetDocument());
+    OwnerPtr<drav::ILine3d> ray = drav::UiViewUtility::WorldPositionToWorldRay(scene.GetUiView(), point);
+    ray->SetRange(ray->GetStartParameter() - 50000.0, ray->GetEndParameter() + 50000.0);
+    context->SetPickRay(ray.get());
+    context->SetRectangle(point - corner, point + corner,
+                          drav::Coordinate3d(point, Vector3d::UnitX(), Vector3d::UnitY()));
+    context->SetPickCrossing(true);
+    context->SetPickFilter(filter);
+    NodeReferences picked;
+    OwnerPtr<drav::IPickResult> result = drav::IPicker::PickByRectangle(context.get());
+    if (result && !result->IsEmpty()) {
+        for (const OwnerPtr<drav::IGraphicsNodeReference>& reference :
+             result->GetAllPicks().front()->GetGraphicsNodeReferences()) {
+            picked.push_back(reference->Clone());
+        }
+    }
+    return picked;
+}
+
+// What the host's grip action does when the user drops a grip of the dimension: the one node the grip filter
+// keeps at the drop point is handed to the update.
+bool Drag(const qv::SceneBuilder& scene, const TemporaryLengthDimension* dimension, int side,
+          const drav::Vector2d& dropAt) {
+    drav::IElement* grip = GripOf(scene.GetDocument(), dimension, side);
+    const OwnerPtr<drav::IPickFilter> filter =
+        TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickFilter(scene.GetDocument(),
+                                                                                     Id(grip));
+    const NodeReferences picked = PickAt(scene, dropAt, filter.get());
+    return picked.size() == 1 &&
+           TemporaryDimensionInteractionUtils::UpdateTemporaryDimensionGripPoint(grip, picked[0].get());
+}
+
+// Erases the reference relationship records of the document, as closing it does.
+void ForgetRecords(drav::IDocument* document) {
+    drav::IDocumentManager::Get()->RaiseDocumentEvent(2, document);
+}
+
 // Node ids: the curve that draws a grid line or a reference plane; a straight wall's body, its top face and
 // the face over its end.
 constexpr int kLineNodeId = 1;
@@ -89,8 +139,6 @@ protected:
         qvtest::RecordsClearedTest::TearDown();
     }
 
-    // Erases the reference relationship records of the document, as closing it does.
-    void ForgetRecords() const { drav::IDocumentManager::Get()->RaiseDocumentEvent(2, m_pDocument); }
     OwnerPtr<qv::TemporaryDimensionReference> RightSide(const drav::IElement* element) const {
         return qv::TemporaryDimensionPositioningReference::Create(
             element, qv::PositioningReferenceDirectionType::RightNormal, 0.5);
@@ -103,12 +151,8 @@ protected:
         EXPECT_NE(dimension, nullptr);
         return dimension;
     }
-    // The dimension's grip-point element of a side: 0 the target side, 1 the other side.
     drav::IElement* Grip(const TemporaryLengthDimension* dimension, int side) const {
-        drav::IElement* grips[2] = {nullptr, nullptr};
-        EXPECT_TRUE(qv::TemporaryDimensionUtils::GetTemporaryDimensionGripPoints(
-            m_pDocument, dimension->GetDimensionId(), grips[0], grips[1]));
-        return grips[side];
+        return GripOf(m_pDocument, dimension, side);
     }
     OwnerPtr<drav::IPickFilter> FilterFor(const TemporaryLengthDimension* dimension, int side) const {
         return TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickFilter(
@@ -116,44 +160,6 @@ protected:
     }
     OwnerPtr<drav::IGraphicsNodeReference> Face(const qv::Wall* wall, bool exterior) const {
         return qvtest::WallFaceReference(m_pDocument, *wall, exterior);
-    }
-
-    // What the host's grip action picks where the user drops a grip: the nodes the filter keeps within
-    // 5 mm of the point.
-    NodeReferences PickAt(const drav::Vector2d& at, drav::IPickFilter* filter) const {
-        const Vector3d point(at.X(), at.Y(), 0.0);
-        const Vector3d corner(5.0, 5.0, 0.0);
-        OwnerPtr<drav::IRectPickContext> context = drav::IRectPickContext::Create();
-        context->SetDocument(m_pDocument);
-        OwnerPtr<drav::ILine3d> ray =
-            drav::UiViewUtility::WorldPositionToWorldRay(m_scene.GetUiView(), point);
-        ray->SetRange(ray->GetStartParameter() - 50000.0, ray->GetEndParameter() + 50000.0);
-        context->SetPickRay(ray.get());
-        context->SetRectangle(point - corner, point + corner,
-                              drav::Coordinate3d(point, Vector3d::UnitX(), Vector3d::UnitY()));
-        context->SetPickCrossing(true);
-        context->SetPickFilter(filter);
-        NodeReferences picked;
-        OwnerPtr<drav::IPickResult> result = drav::IPicker::PickByRectangle(context.get());
-        if (result && !result->IsEmpty()) {
-            for (const OwnerPtr<drav::IGraphicsNodeReference>& reference :
-                 result->GetAllPicks().front()->GetGraphicsNodeReferences()) {
-                picked.push_back(reference->Clone());
-            }
-        }
-        return picked;
-    }
-
-    // What the host's grip action does when the user drops a grip of the dimension: the one node the grip
-    // filter keeps at the drop point is handed to the update.
-    bool Drag(const TemporaryLengthDimension* dimension, int side, const drav::Vector2d& dropAt) const {
-        drav::IElement* grip = Grip(dimension, side);
-        const OwnerPtr<drav::IPickFilter> filter =
-            TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickFilter(m_pDocument,
-                                                                                         Id(grip));
-        const NodeReferences picked = PickAt(dropAt, filter.get());
-        return picked.size() == 1 &&
-               TemporaryDimensionInteractionUtils::UpdateTemporaryDimensionGripPoint(grip, picked[0].get());
     }
 
     qv::SceneBuilder m_scene;
@@ -368,7 +374,7 @@ TEST_F(GripPointTest, ADimensionWithoutDirectionOffersNothing) {
 }
 
 TEST_F(GripPointTest, PickedCurveIsTheLineAndAFaceSeenEdgeOnGivesTheLineOnTheWorkPlane) {
-    NodeReferences picked = PickAt({2000.0, 1000.0}, nullptr);
+    NodeReferences picked = PickAt(m_scene, {2000.0, 1000.0}, nullptr);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_TRUE(IsSegment(
         TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference(m_pDocument, picked[0].get()).get(),
@@ -472,13 +478,60 @@ TEST_F(GripPointTest, CurveOfAPickedNodeFailsWithTheReason) {
     EXPECT_EQ(Warnings(), Messages{L"opPlane为空"});
 }
 
+TEST_F(GripPointTest, SharedChecksWarnUnderTheOperationThatMadeThem) {
+    // The far end of this dimension goes, its direction stays: the sides cannot be told apart.
+    qv::GridNew* gone = m_scene.AddGrid({2500.0, 0.0}, {2500.0, 4000.0});
+    OwnerPtr<drav::IPickFilter> farEndGone = FilterFor(MakeDimension(m_pWall, gone), 1);
+    std::wstring error;
+    ASSERT_TRUE(m_pDocument->DeleteElement(Id(gone), error));
+    OwnerPtr<drav::IPickFilter> ofNoGripPoint =
+        TemporaryDimensionInteractionUtils::GetTemporaryDimensionGripPointPickFilter(m_pDocument,
+                                                                                     Id(m_pWall));
+
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::wstring warning;
+        std::string function;
+    };
+    const std::string filter = "qv::TemporaryDimensionGripPointPickFilter::";
+    const Case cases[] = {
+        {"an element that is not there", [&] { FilterFor(m_pDimension, 1)->AllowElement(ElementId(987654)); },
+         L"pElement为空", filter + "AllowElement"},
+        {"no grip point, for an element", [&] { ofNoGripPoint->AllowElement(Id(m_pGrid)); }, L"pGripPt为空",
+         filter + "AllowElement"},
+        {"no grip point, for a node",
+         [&] { ofNoGripPoint->AllowGraphicsNode(*NodeReference(m_pGrid, kLineNodeId)); }, L"pGripPt为空",
+         filter + "AllowGraphicsNode"},
+        {"no grip point positions", [&] { farEndGone->AllowGraphicsNode(*Face(m_pFarWall, true)); },
+         L"获取夹点位置失败", filter + "AllowGraphicsNode"},
+        {"a face in a view without work plane",
+         [&] {
+             m_pView->SetWorkPlaneAvailable(false);
+             TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference(m_pDocument,
+                                                                            Face(m_pFarWall, true).get());
+             m_pView->SetWorkPlaneAvailable(true);
+         },
+         L"opPlane为空", "qv::TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qvtest::ClearRecords();
+        c.run();
+        const std::vector<drav::DebugWarning>& warnings = drav::DebugMessageMgr::GetWarnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].message, c.warning);
+        EXPECT_EQ(warnings[0].function, c.function);
+    }
+}
+
 using Manager = qv::TemporaryDimensionReferenceRelationshipManager;
 
 class GripPointUpdateTest : public GripPointTest {
 protected:
     // As a creator leaves a dimension it built: its references recorded as built.
     void RecordAsBuilt(const TemporaryLengthDimension* dimension) {
-        ForgetRecords();
+        ForgetRecords(m_pDocument);
         Manager::Get()->AddOriginReferenceRelationship(dimension->GetTargetRef()->Clone(),
                                                        dimension->GetOtherRef()->Clone());
     }
@@ -626,30 +679,17 @@ TEST_F(GripPointUpdateTest, ARePickedReferenceHasNoPlaceInAViewOfAnotherDocument
     EXPECT_TRUE(SamePoint(frame.GetOrigin(), {2900.0, 2000.0, 0.0}));
 }
 
-// An element selected in the scene's view, with its dimensions built as the manager builds them on a
-// selection: a drive object of the element, the candidates visible in the view, then the self dimensions and
-// the reference dimensions of the drive object's creator. Selecting something else destroys it, and its
-// dimensions with it.
-class Selected {
-public:
-    Selected(const qv::SceneBuilder& scene, drav::IElement* element)
-        : m_pView(scene.GetModelView()),
-          m_driveObject(element),
-          m_selector(scene.GetDocument(), &m_driveObject) {
-        m_selector.RefreshCandidates(scene.GetUiView());
-        const OwnerPtr<qv::ITemporaryDimensionCreator> creator =
-            qv::TemporaryDimensionCreatorFactory::Create(m_driveObject.GetType());
-        EXPECT_TRUE(creator->CreateSelfDimension(scene.GetUiView(), &m_selector, &m_driveObject));
-        EXPECT_TRUE(creator->CreateReferenceDimension(scene.GetUiView(), &m_selector, &m_driveObject));
-    }
-
-    // The dimension measured along the direction; null when there is none.
-    TemporaryLengthDimension* Along(const Vector3d& direction) const {
-        for (qv::TemporaryDimensionBase* built : m_driveObject.GetTemporaryDimensions()) {
-            auto* dimension = drav::QueryAs<TemporaryLengthDimension>(built);
+// The host's road of a grip drag on the plan above: the manager subscribed to the platform's events, with
+// the architecture strategies installed.
+class GripPointHostTest : public qvtest::ArchitectureHostTest {
+protected:
+    // The length dimension the manager shows along the direction; null when there is none.
+    TemporaryLengthDimension* ShownAlong(const Vector3d& direction) const {
+        for (qv::TemporaryDimensionBase* shown : Shown()) {
+            auto* dimension = drav::QueryAs<TemporaryLengthDimension>(shown);
             if (dimension != nullptr &&
                 drav::Vector3dUtils::IsEqual(qv::TemporaryDimensionUtils::GetLengthDimensionDirection(
-                                                 m_pView->GetDocument(), dimension->GetDimensionId()),
+                                                 m_scene.GetDocument(), dimension->GetDimensionId()),
                                              direction, 1e-9)) {
                 return dimension;
             }
@@ -657,40 +697,40 @@ public:
         return nullptr;
     }
 
-private:
-    const drav::ModelView* m_pView;
-    qv::TemporaryDimensionDriveObject m_driveObject;
-    qv::TemporaryDimensionReferenceSelector m_selector;
+    qv::Wall* m_pWall = m_scene.AddWall({0.0, 0.0}, {0.0, 4000.0});
+    qv::GridNew* m_pGrid = m_scene.AddGrid({2000.0, 0.0}, {2000.0, 4000.0});
+    qv::Wall* m_pFarWall = m_scene.AddWall({3000.0, 0.0}, {3000.0, 4000.0});
+    qv::GridNew* m_pLeftGrid = m_scene.AddGrid({-1500.0, 0.0}, {-1500.0, 4000.0});
 };
 
-TEST_F(GripPointTest, ARePickedSideIsKeptWhenTheElementIsSelectedAgain) {
+TEST_F(GripPointHostTest, ARePickedOtherSideIsKeptWhenTheElementIsSelectedAgain) {
     qv::GridNew* nearGrid = m_scene.AddGrid({2500.0, 0.0}, {2500.0, 4000.0});
     struct Case {
         const char* name;
-        int side;
         drav::Vector2d dropAt;
         const drav::IElement* pickedElement;
         double value;
     };
     const Case cases[] = {
-        {"the other side dropped on a wall face", 1, {2900.0, 3000.0}, m_pFarWall, 2900.0},
-        {"the other side dropped on a grid line", 1, {2500.0, 3000.0}, nearGrid, 2500.0},
+        {"dropped on a wall face", {2900.0, 3000.0}, m_pFarWall, 2900.0},
+        {"dropped on a grid line", {2500.0, 3000.0}, nearGrid, 2500.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ForgetRecords();
-        {
-            const Selected wall(m_scene, m_pWall);
-            TemporaryLengthDimension* dimension = wall.Along(Vector3d::UnitX());
-            ASSERT_NE(dimension, nullptr);
-            EXPECT_DOUBLE_EQ(dimension->GetValue(), 2000.0);
-            ASSERT_TRUE(Drag(dimension, c.side, c.dropAt));
-            EXPECT_DOUBLE_EQ(dimension->GetValue(), c.value);
-        }
-        { const Selected somethingElse(m_scene, m_pGrid); }
-        const Selected again(m_scene, m_pWall);
+        ForgetRecords(m_scene.GetDocument());
+        m_scene.Select({m_pWall});
+        TemporaryLengthDimension* dimension = ShownAlong(Vector3d::UnitX());
+        ASSERT_NE(dimension, nullptr);
+        EXPECT_DOUBLE_EQ(dimension->GetValue(), 2000.0);
+        ASSERT_TRUE(Drag(m_scene, dimension, 1, c.dropAt));
+        EXPECT_DOUBLE_EQ(dimension->GetValue(), c.value);
+        const ElementId draggedId = dimension->GetDimensionId();
 
-        const TemporaryLengthDimension* rebuilt = again.Along(Vector3d::UnitX());
+        m_scene.Select({m_pGrid});
+        EXPECT_FALSE(InDocument(draggedId));
+        m_scene.Select({m_pWall});
+
+        const TemporaryLengthDimension* rebuilt = ShownAlong(Vector3d::UnitX());
         ASSERT_NE(rebuilt, nullptr);
         EXPECT_DOUBLE_EQ(rebuilt->GetValue(), c.value);
         EXPECT_NE(drav::QueryAs<qv::TemporaryDimensionGraphicsNodeReference>(rebuilt->GetOtherRef()),
@@ -698,7 +738,7 @@ TEST_F(GripPointTest, ARePickedSideIsKeptWhenTheElementIsSelectedAgain) {
         EXPECT_EQ(rebuilt->GetOtherRef()->GetReferencedElementId(), Id(c.pickedElement));
         EXPECT_EQ(rebuilt->GetTargetRef()->GetReferencedElementId(), Id(m_pWall));
         // The other side of the wall keeps what it found.
-        const TemporaryLengthDimension* left = again.Along(-Vector3d::UnitX());
+        const TemporaryLengthDimension* left = ShownAlong(-Vector3d::UnitX());
         ASSERT_NE(left, nullptr);
         EXPECT_DOUBLE_EQ(left->GetValue(), 1500.0);
         EXPECT_EQ(left->GetOtherRef()->GetReferencedElementId(), Id(m_pLeftGrid));
@@ -706,23 +746,23 @@ TEST_F(GripPointTest, ARePickedSideIsKeptWhenTheElementIsSelectedAgain) {
     }
 }
 
-TEST_F(GripPointTest, TheSideNotRePickedComesFromTheRecordWhenTheElementIsSelectedAgain) {
-    {
-        const Selected wall(m_scene, m_pWall);
-        TemporaryLengthDimension* dimension = wall.Along(Vector3d::UnitX());
-        ASSERT_NE(dimension, nullptr);
-        // The target side onto the wall's own interior face.
-        ASSERT_TRUE(Drag(dimension, 0, {100.0, 3000.0}));
-        EXPECT_DOUBLE_EQ(dimension->GetValue(), 1900.0);
-    }
+TEST_F(GripPointHostTest, TheSideNotRePickedComesFromTheRecordWhenTheElementIsSelectedAgain) {
+    m_scene.Select({m_pWall});
+    TemporaryLengthDimension* dimension = ShownAlong(Vector3d::UnitX());
+    ASSERT_NE(dimension, nullptr);
+    // The target side onto the wall's own interior face.
+    ASSERT_TRUE(Drag(m_scene, dimension, 0, {100.0, 3000.0}));
+    EXPECT_DOUBLE_EQ(dimension->GetValue(), 1900.0);
+
     // A grid line that the wall's dimension would find first now.
     m_scene.AddGrid({1000.0, 0.0}, {1000.0, 4000.0});
-    { const Selected somethingElse(m_scene, m_pGrid); }
-    const Selected again(m_scene, m_pWall);
+    m_scene.Select({m_pGrid});
+    m_scene.Select({m_pWall});
 
-    const TemporaryLengthDimension* rebuilt = again.Along(Vector3d::UnitX());
+    const TemporaryLengthDimension* rebuilt = ShownAlong(Vector3d::UnitX());
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(drav::QueryAs<qv::TemporaryDimensionGraphicsNodeReference>(rebuilt->GetTargetRef()), nullptr);
+    EXPECT_EQ(rebuilt->GetTargetRef()->GetReferencedElementId(), Id(m_pWall));
     EXPECT_EQ(rebuilt->GetOtherRef()->GetReferencedElementId(), Id(m_pGrid));
     EXPECT_DOUBLE_EQ(rebuilt->GetValue(), 1900.0);
     EXPECT_TRUE(Warnings().empty());

@@ -12,10 +12,6 @@
 #include "Pick/Selection.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionHostTest.h"
-#include "QvTemporaryDimensionReferenceReporter.h"
-#include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
-#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
-#include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
 #include "TemporaryDimension/TemporaryArc3PtsDimension.h"
 #include "TemporaryDimension/TemporaryArcDimension.h"
 #include "TemporaryDimension/TemporaryLengthDimension.h"
@@ -569,24 +565,13 @@ TEST_F(ManagerPlacementTest, SubscriptionsRefuseNullEventsAndHostHandlersAreList
 
 // The host's architecture strategies over two joined walls, a door in the south one, and two grid lines:
 // one west of the walls, one north of the south wall.
-class ManagerArchitectureTest : public qvtest::HostTest {
+class ManagerArchitectureTest : public qvtest::ArchitectureHostTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        Strategies()->SetStrategyDispatcher(
-            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceStrategyDispatcher>());
-        Strategies()->SetReferenceReporterFactory(
-            drav::MakeOwner<qv::ArchitectureTemporaryDimensionReferenceReporterFactory>());
+        ArchitectureHostTest::SetUp();
         m_scene.Join(m_pSouthWall, drav::JoinPosition::End, m_pEastWall, drav::JoinPosition::Start);
         m_pDoor = m_scene.AddDoor(m_pSouthWall, {3000, 0});
         ASSERT_NE(m_pDoor, nullptr);
-    }
-    void TearDown() override {
-        Strategies()->SetStrategyDispatcher(
-            drav::MakeOwner<qv::TemporaryDimensionReferenceStrategyDispatcher>());
-        Strategies()->SetReferenceReporterFactory(
-            drav::MakeOwner<qv::TemporaryDimensionReferenceReporterFactory>());
-        HostTest::TearDown();
     }
     drav::UiView* View() const { return m_scene.GetUiView(); }
 

@@ -13,6 +13,7 @@
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionProxyDriveObjectCalculator.h"
 #include "QvTemporaryDimensionProxyTestScene.h"
+#include "ReferenceMatchers.h"
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
@@ -37,11 +38,6 @@ protected:
         ASSERT_NE(dimension, nullptr);
         ASSERT_TRUE(
             proxy.ITemporaryDimensionDriveObject::Update(m_pView, dimension->GetDimensionId(), value));
-    }
-    static drav::Coordinate3d FrameOf(const qv::TemporaryDimensionReference* reference) {
-        drav::Coordinate3d frame;
-        reference->GetReferenceCoordinate(frame, nullptr);
-        return frame;
     }
     // The proxy's dimensions as one kind of maker, for tables of them.
     qv::TemporaryDimensionBase* AddSelfLengthDimension(ITemporaryDimensionProxyDriveObject& proxy) {
@@ -105,7 +101,7 @@ TEST_F(ProxyCalculatorTest, PointCalculatorMovesPointZeroSoThatTheReferenceDimen
 
         EXPECT_TRUE(qv::ProxyDriveObjectPointCalculator::Calculate(m_pView, &proxy));
         EXPECT_TRUE(SamePoints(PointsOf(proxy), {c.expected}));
-        const drav::Coordinate3d target = FrameOf(dimension->GetTargetRef());
+        const drav::Coordinate3d target = qvtest::FrameOf(dimension->GetTargetRef(), nullptr);
         EXPECT_TRUE(SamePoint(target.GetOrigin(), c.expected));
         EXPECT_TRUE(SamePoint(target.GetZ(), Vector3d::UnitX()));
         EXPECT_NEAR(dimension->GetValue(), c.reading, 1e-6);
@@ -123,10 +119,10 @@ TEST_F(ProxyCalculatorTest, PointCalculatorPutsBothProxyEndsOfEveryLengthDimensi
 
     EXPECT_TRUE(qv::ProxyDriveObjectPointCalculator::Calculate(m_pView, &proxy));
     const Vector3d moved(1000.0, 2000.0, 0.0);
-    EXPECT_TRUE(SamePoint(FrameOf(other->GetTargetRef()).GetOrigin(), moved));
-    EXPECT_TRUE(SamePoint(FrameOf(other->GetTargetRef()).GetZ(), Vector3d::UnitY()));
-    EXPECT_TRUE(SamePoint(FrameOf(other->GetOtherRef()).GetOrigin(), moved));
-    EXPECT_TRUE(SamePoint(FrameOf(other->GetOtherRef()).GetZ(), -N));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(other->GetTargetRef(), nullptr).GetOrigin(), moved));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(other->GetTargetRef(), nullptr).GetZ(), Vector3d::UnitY()));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(other->GetOtherRef(), nullptr).GetOrigin(), moved));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(other->GetOtherRef(), nullptr).GetZ(), -N));
 }
 
 TEST_F(ProxyCalculatorTest, PointCalculatorOnAHostAnchorsTheObjectByItsInsertType) {
@@ -211,7 +207,7 @@ TEST_F(ProxyCalculatorTest, LinearCalculatorTurnsTheLineToTheTypedAngleKeepingIt
         EXPECT_NEAR(angle->GetValue(), c.degrees, 1e-9);
         EXPECT_NEAR(length->GetValue(), 500.0, 1e-9);
         const Vector3d line = (c.expected - Vector3d(1000.0, 1000.0, 0.0)) / 500.0;
-        EXPECT_TRUE(SamePoint(FrameOf(length->GetOtherRef()).GetZ(), line));
+        EXPECT_TRUE(SamePoint(qvtest::FrameOf(length->GetOtherRef(), nullptr).GetZ(), line));
         EXPECT_TRUE(Warnings().empty());
     }
 }
@@ -235,7 +231,7 @@ TEST_F(ProxyCalculatorTest, LinearCalculatorStretchesTheLineToTheTypedLengthKeep
 
         EXPECT_TRUE(qv::ProxyDriveObjectLinearCalculator::Calculate(m_pView, &proxy));
         EXPECT_TRUE(SamePoints(PointsOf(proxy), {{1000.0, 1000.0, 0.0}, c.expected}));
-        EXPECT_TRUE(SamePoint(FrameOf(length->GetTargetRef()).GetOrigin(), c.expected));
+        EXPECT_TRUE(SamePoint(qvtest::FrameOf(length->GetTargetRef(), nullptr).GetOrigin(), c.expected));
     }
 }
 
@@ -249,13 +245,14 @@ TEST_F(ProxyCalculatorTest, LinearCalculatorReanchorsTheAngleAndLengthDimensions
 
     EXPECT_TRUE(qv::ProxyDriveObjectLinearCalculator::UpdateDimensions(m_pView, &proxy));
     const Vector3d line(0.6, 0.8, 0.0);
-    EXPECT_TRUE(SamePoint(FrameOf(length->GetTargetRef()).GetOrigin(), {300.0, 400.0, 700.0}));
-    EXPECT_TRUE(SamePoint(FrameOf(length->GetTargetRef()).GetZ(), line));
-    EXPECT_TRUE(SamePoint(FrameOf(length->GetOtherRef()).GetZ(), line));
-    EXPECT_TRUE(SamePoint(FrameOf(angle->GetTargetRef()).GetX(), line));
-    EXPECT_TRUE(SamePoint(FrameOf(angle->GetTargetRef()).GetY(), -N));
-    EXPECT_TRUE(SamePoint(FrameOf(angle->GetOtherRef()).GetOrigin(), Vector3d::Zero()));
-    EXPECT_TRUE(SamePoint(FrameOf(angle->GetOtherRef()).GetX(), Vector3d::UnitX()));
+    EXPECT_TRUE(
+        SamePoint(qvtest::FrameOf(length->GetTargetRef(), nullptr).GetOrigin(), {300.0, 400.0, 700.0}));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(length->GetTargetRef(), nullptr).GetZ(), line));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(length->GetOtherRef(), nullptr).GetZ(), line));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(angle->GetTargetRef(), nullptr).GetX(), line));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(angle->GetTargetRef(), nullptr).GetY(), -N));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(angle->GetOtherRef(), nullptr).GetOrigin(), Vector3d::Zero()));
+    EXPECT_TRUE(SamePoint(qvtest::FrameOf(angle->GetOtherRef(), nullptr).GetX(), Vector3d::UnitX()));
 }
 
 TEST_F(ProxyCalculatorTest, LinearCalculatorFailsAfterMovingThePointWhenADimensionCannotBeReanchored) {

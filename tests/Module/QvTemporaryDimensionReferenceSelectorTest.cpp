@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DevService/DebugMessageMgr.h"
+#include "ElementIds.h"
 #include "Math/Coordinate3d.h"
 #include "Model/Document.h"
 #include "Model/Elements.h"
@@ -23,6 +24,7 @@ namespace {
 
 using drav::Vector3d;
 using qv::TemporaryDimensionReferenceSelector;
+using qvtest::IdOf;
 using qvtest::Warnings;
 using Type = qv::TemporaryDimensionReferenceType;
 using Lists = std::vector<std::vector<Type>>;
@@ -37,12 +39,6 @@ const drav::UniIdentity& WallCategory() {
 }
 const drav::UniIdentity& GridCategory() {
     return drav::BuiltInCategoryUniIdentities::BICU_NEW_GRID;
-}
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
 }
 
 using Ids = std::vector<drav::ElementId>;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -308,7 +307,7 @@ TEST_F(ValueEditingTest, InputTheDriveObjectRefusesOrThatHoldsNoValueReachesNoHa
     m_pEditor->TypeValue(drav::ElementId(987654), 800.0, ENTRY_FINISHED);
     m_pEditor->TypeValue(XId(), nan, ENTRY_FINISHED);
     m_pEditor->RaiseInput(std::wstring(L"800"), ENTRY_FINISHED);
-    m_pEditor->RaiseInput(std::any(), VALUE_CHANGED);
+    m_pEditor->RaiseInput(drav::any(), VALUE_CHANGED);
     m_pEditor->RaiseInput(std::pair<drav::ElementId, float>(XId(), 800.0f), ENTRY_FINISHED);
 
     EXPECT_EQ(Warnings(), (Messages{L"dimensionId无效", L"Update 失败", L"value无效", L"inputValue无效",

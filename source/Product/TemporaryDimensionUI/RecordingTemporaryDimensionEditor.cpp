@@ -28,7 +28,7 @@ void RecordingTemporaryDimensionEditor::TypeValue(const drav::ElementId& dimensi
     RaiseInput(std::pair<drav::ElementId, double>(dimensionId, value), kind);
 }
 
-void RecordingTemporaryDimensionEditor::RaiseInput(std::any value, int kind) {
+void RecordingTemporaryDimensionEditor::RaiseInput(drav::any value, int kind) {
     TemporaryDimensionEditorInput typed = m_input;
     typed.value = std::move(value);
     TemporaryDimensionInputEventArgs args(kind, std::move(typed));

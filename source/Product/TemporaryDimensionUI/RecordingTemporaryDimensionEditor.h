@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <vector>
 
@@ -25,7 +24,7 @@ public:
     // editor.
     void TypeValue(const drav::ElementId& dimensionId, double value, int kind);
     // The same with any value in the input record, as a faulty editor might send it.
-    void RaiseInput(std::any value, int kind);
+    void RaiseInput(drav::any value, int kind);
 
     // Null until SetInput.
     const TemporaryDimensionEditorInput* GetInput() const { return m_hasInput ? &m_input : nullptr; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "DevService/WeakReferenceable.h"
+#include "Foundation/Any.h"
 
 namespace qv {
 
@@ -14,7 +14,7 @@ struct TemporaryDimensionEditorInput {
     // The id of the UI view the editor works in.
     std::int32_t uiViewId = -1;
     // In an input event: std::pair<drav::ElementId, double>, the dimension typed into and the value.
-    std::any value;
+    drav::any value;
 };
 
 class TemporaryDimensionInputEventArgs {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ElementIds.h"
 #include "Model/Document.h"
 #include "Model/ElementJoinUtils.h"
 #include "Model/Elements.h"
@@ -10,16 +11,12 @@
 
 namespace {
 
+using qvtest::IdOf;
 const drav::UniIdentity kWall = drav::UniIdentity::Create("0b5c7e1a-2d3f-4a6b-8c9d-0e1f2a3b4c5e");
 
 class ElementTest : public dravtest::OpenDocumentTest {
 protected:
     drav::Instance* AddWall() { return m_pDocument->AddElement(drav::MakeOwner<drav::Instance>(kWall)); }
-    static drav::ElementId IdOf(const drav::IElement* element) {
-        drav::ElementId id;
-        element->GetElementId(id);
-        return id;
-    }
 };
 
 TEST_F(ElementTest, FaceParametersGiveTheFaceNodeIds) {

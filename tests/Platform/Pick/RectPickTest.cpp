@@ -109,7 +109,7 @@ std::vector<Taken> TakenBy(const drav::IRectPickContext* context) {
 class RectPickTest : public ::testing::Test {
 protected:
     ElementId Segment(const Vector3d& start, const Vector3d& end) {
-        return ViewScene::IdOf(m_scene.AddSegment(start, end));
+        return qvtest::IdOf(m_scene.AddSegment(start, end));
     }
     std::vector<Taken> PickViewport(bool crossing = true) {
         return TakenBy(ViewportContext(m_scene.m_pUiView, &m_filter, crossing).get());
@@ -175,7 +175,7 @@ TEST_F(RectPickTest, FilterRefusalsOfElementsAndNodesAreHonoured) {
         shape->AddChild(std::move(curve), drav::Matrix4d());
     }
     twoNodes->SetElementShape(std::move(shape));
-    const ElementId partly = ViewScene::IdOf(twoNodes);
+    const ElementId partly = qvtest::IdOf(twoNodes);
 
     m_filter.refusedElements = {refused};
     m_filter.refusedNodes = {2};
@@ -197,7 +197,7 @@ TEST_F(RectPickTest, PickFollowsElementsAddedMovedAndDeletedAfterTheFirstPick) {
     ASSERT_NE(index, nullptr);
 
     drav::Instance* moving = m_scene.AddSegment({500.0, 500.0, 0.0}, {600.0, 500.0, 0.0});
-    const ElementId movingId = ViewScene::IdOf(moving);
+    const ElementId movingId = qvtest::IdOf(moving);
     EXPECT_EQ(PickViewport(), Nodes({first, movingId}));
 
     moving->SetElementShape(ViewScene::SegmentShape({50000.0, 0.0, 0.0}, {50100.0, 0.0, 0.0}));
@@ -231,7 +231,7 @@ TEST_F(RectPickTest, ReferencesCarryTheNodeAndItsPlacementInTheWorld) {
     ASSERT_FALSE(result->IsEmpty());
     const auto& references = result->GetAllPicks().front()->GetGraphicsNodeReferences();
     ASSERT_EQ(references.size(), 1u);
-    EXPECT_EQ(TakenBy(context.get()), (std::vector<Taken>{{ViewScene::IdOf(element), 7}}));
+    EXPECT_EQ(TakenBy(context.get()), (std::vector<Taken>{{qvtest::IdOf(element), 7}}));
     const drav::GraphicsNodeAndTransform* picked = references.front()->GetGraphicsNodeAndTransform();
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->GetNode(), references.front()->GetGraphicsNode(m_scene.m_pDocument));
@@ -259,7 +259,7 @@ TEST_F(RectPickTest, TargetAndVisibilityDecideWhichNodesAreTaken) {
                                                  0.0, 100.0, drav::GraphicsNodeId(10)),
         drav::Matrix4d());
     box->SetElementShape(std::move(shape));
-    const ElementId id = ViewScene::IdOf(box);
+    const ElementId id = qvtest::IdOf(box);
 
     auto nodeIds = [&](const std::function<void(drav::IPickTarget&)>& configure) {
         m_filter.configureTarget = configure;

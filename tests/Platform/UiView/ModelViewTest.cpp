@@ -39,9 +39,7 @@ protected:
 TEST_F(ModelViewTest, PlanViewLooksDownOnItsLevelWithWorldAxes) {
     drav::ModelView* view = drav::ModelView::CreatePlanView(m_scene.m_pDocument, 3200.0);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(
-        drav::QueryAs<drav::IModelView>(m_scene.m_pDocument->GetElement(viewtest::ViewScene::IdOf(view))),
-        view);
+    EXPECT_EQ(drav::QueryAs<drav::IModelView>(m_scene.m_pDocument->GetElement(qvtest::IdOf(view))), view);
     EXPECT_EQ(view->GetViewType(), drav::ModelViewType::Plan);
     const ViewFrame frame = FrameOf(*view);
     ExpectNear(frame.x, Vector3d::UnitX());
@@ -107,9 +105,9 @@ TEST_F(ModelViewTest, ViewShowsElementsReachingIntoItsDepthRangeUnlessHidden) {
 
     const drav::Instance* element = m_scene.AddSegment({0.0, 0.0, 0.0}, {100.0, 0.0, 0.0});
     std::wstring text;
-    m_scene.m_pPlanView->SetElementHidden(viewtest::ViewScene::IdOf(element), true);
+    m_scene.m_pPlanView->SetElementHidden(qvtest::IdOf(element), true);
     EXPECT_FALSE(m_scene.m_pPlanView->CheckElement(element, text));
-    m_scene.m_pPlanView->SetElementHidden(viewtest::ViewScene::IdOf(element), false);
+    m_scene.m_pPlanView->SetElementHidden(qvtest::IdOf(element), false);
     EXPECT_TRUE(m_scene.m_pPlanView->CheckElement(element, text));
 
     // Without graphics there is nothing to lie outside the range.

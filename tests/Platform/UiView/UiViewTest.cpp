@@ -110,7 +110,7 @@ TEST_F(UiViewTest, ViewWithoutItsModelViewHasNoCameraNorRay) {
     drav::UiView* view = m_scene.m_pUiView;
     ASSERT_NE(view->GetCanvas()->GetCamera(), nullptr);
     std::wstring error;
-    ASSERT_TRUE(m_scene.m_pDocument->DeleteElement(viewtest::ViewScene::IdOf(m_scene.m_pPlanView), error));
+    ASSERT_TRUE(m_scene.m_pDocument->DeleteElement(qvtest::IdOf(m_scene.m_pPlanView), error));
 
     EXPECT_EQ(view->GetModelView(), nullptr);
     EXPECT_EQ(view->GetCanvas()->GetCamera(), nullptr);

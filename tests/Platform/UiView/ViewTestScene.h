@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ElementIds.h"
 #include "Geometry/ILine3d.h"
 #include "GraphicsNode/GraphicsCurve3d.h"
 #include "GraphicsNode/GraphicsElementShape.h"
@@ -48,12 +49,6 @@ public:
         drav::Instance* element = m_pDocument->AddElement(drav::MakeOwner<drav::Instance>(kCategory));
         element->SetElementShape(SegmentShape(start, end));
         return element;
-    }
-
-    static drav::ElementId IdOf(const drav::IElement* element) {
-        drav::ElementId id;
-        element->GetElementId(id);
-        return id;
     }
 
     drav::Document* m_pDocument;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DBInteraction/TemporaryDimensionUtils.h"
+#include "ElementIds.h"
 #include "Geometry/IArc3d.h"
 #include "Geometry/ILine3d.h"
 #include "Model/ModelView.h"
@@ -16,13 +17,8 @@ namespace {
 using drav::JoinPosition;
 using drav::Vector3d;
 using qv::TemporaryDimensionUtils;
+using qvtest::IdOf;
 using CornerPairs = std::vector<std::pair<Vector3d, Vector3d>>;
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
-}
 
 void ExpectNear(const Vector3d& actual, const Vector3d& expected) {
     EXPECT_LT((actual - expected).Length(), 1e-9)

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "ElementIds.h"
 #include "Geometry/IArc3d.h"
 #include "Geometry/ILine3d.h"
 #include "Math/Coordinate3d.h"
@@ -25,12 +26,7 @@ namespace {
 
 using drav::Vector3d;
 using qv::OxaTemporaryDimensionCommonUtils;
-
-drav::ElementId IdOf(const drav::IElement* element) {
-    drav::ElementId id;
-    element->GetElementId(id);
-    return id;
-}
+using qvtest::IdOf;
 
 enum class Geometry { None, Line, Arc };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -18,7 +17,7 @@ public:
         : m_name(name), m_calls(calls), m_typed(typed) {}
     void On(qv::TemporaryDimensionInputEventArgs* args) override {
         m_calls.emplace_back(m_name, args->GetType());
-        m_typed.push_back(std::any_cast<Typed>(args->GetInput().value));
+        m_typed.push_back(*drav::any_cast<Typed>(&args->GetInput().value));
         if (m_onCall) {
             m_onCall();
         }

@@ -27,6 +27,7 @@
 #include "QvTemporaryDimensionInteractionUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
+#include "QvTemporaryDimensionSnapUtils.h"
 #include "Snap/ISnap.h"
 #include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 #include "TemporaryDimension/TemporaryArc3PtsDimension.h"
@@ -47,14 +48,18 @@ namespace {
 using ReferencePtr = drav::OwnerPtr<TemporaryDimensionReference>;
 using References = std::vector<ReferencePtr>;
 using Road = std::function<bool()>;
+using Strategies = std::vector<std::vector<TemporaryDimensionReferenceType>>;
 
-// The checks that most operations here begin with, reported as failures of `function`.
-bool CheckViewAndDriveObject(const drav::IUiView* view, const ITemporaryDimensionDriveObject* driveObject,
-                             const std::string& function) {
+// The checks the operations here begin with, each reported as a failure of `function`.
+bool CheckView(const drav::IUiView* view, const std::string& function) {
     if (view == nullptr) {
         QV_DEBUG_WARN_IN(function, L"pCurrentView为空");
         return false;
     }
+    return true;
+}
+
+bool CheckDriveObject(const ITemporaryDimensionDriveObject* driveObject, const std::string& function) {
     if (driveObject == nullptr) {
         QV_DEBUG_WARN_IN(function, L"pDriveObject为空");
         return false;
@@ -62,24 +67,29 @@ bool CheckViewAndDriveObject(const drav::IUiView* view, const ITemporaryDimensio
     return true;
 }
 
-// The checks of the roads that ask the selector, reported as failures of `function`.
-bool CheckViewSelectorAndDriveObject(const drav::IUiView* view,
-                                     const TemporaryDimensionReferenceSelector* selector,
-                                     const ITemporaryDimensionDriveObject* driveObject,
-                                     const std::string& function) {
-    if (view == nullptr) {
-        QV_DEBUG_WARN_IN(function, L"pCurrentView为空");
+bool CheckViewAndSelector(const drav::IUiView* view, const TemporaryDimensionReferenceSelector* selector,
+                          const std::string& function) {
+    if (!CheckView(view, function)) {
         return false;
     }
     if (selector == nullptr) {
         QV_DEBUG_WARN_IN(function, L"pSelector为空");
         return false;
     }
-    if (driveObject == nullptr) {
-        QV_DEBUG_WARN_IN(function, L"pDriveObject为空");
-        return false;
-    }
     return true;
+}
+
+bool CheckViewAndDriveObject(const drav::IUiView* view, const ITemporaryDimensionDriveObject* driveObject,
+                             const std::string& function) {
+    return CheckView(view, function) && CheckDriveObject(driveObject, function);
+}
+
+// The checks of the roads that ask the selector.
+bool CheckViewSelectorAndDriveObject(const drav::IUiView* view,
+                                     const TemporaryDimensionReferenceSelector* selector,
+                                     const ITemporaryDimensionDriveObject* driveObject,
+                                     const std::string& function) {
+    return CheckViewAndSelector(view, selector, function) && CheckDriveObject(driveObject, function);
 }
 
 // The model view's work plane; empty, reported as `message` of `function`, when it has none.
@@ -124,19 +134,18 @@ drav::ElementId IdOf(const drav::IElement* element) {
     return id;
 }
 
-// A request for the closest reference to a drive object's point along a direction, in the drive object's
-// own strategies.
+// A request for the closest reference to a drive object's point along a direction, in these strategies.
 ReferenceSelectionRequest MakeSelectionRequest(const drav::IModelView* modelView,
                                                const ITemporaryDimensionDriveObject* driveObject,
                                                const drav::Vector3d& point, const drav::Vector3d& direction,
-                                               bool forwardOnly) {
+                                               bool forwardOnly, Strategies strategies) {
     ReferenceSelectionRequest request;
     request.pModelView = modelView;
     request.categoryUid = driveObject->GetCategoryUid();
     request.point = point;
     request.direction = direction;
     request.forwardOnly = forwardOnly;
-    request.referenceStrategies = driveObject->GetStrategyGroup().GetReferenceStrategies();
+    request.referenceStrategies = std::move(strategies);
     return request;
 }
 
@@ -226,7 +235,8 @@ drav::OwnerPtr<TemporaryDimensionReference> SelectReferenceByDir(
         return nullptr;
     }
     ReferenceSelectionRequest request =
-        MakeSelectionRequest(view->GetModelView(), driveObject, point, direction, forwardOnly);
+        MakeSelectionRequest(view->GetModelView(), driveObject, point, direction, forwardOnly,
+                             driveObject->GetStrategyGroup().GetReferenceStrategies());
     selector->SelectFromCandidates(request);
     return std::move(request.opResult);
 }
@@ -299,12 +309,7 @@ TemporaryLengthDimensionTextSideType GetHostedTextSide(const TemporaryDimensionR
 
 bool CreateReferenceDimensionByHost(drav::IUiView* view, TemporaryDimensionReferenceSelector* selector,
                                     ITemporaryDimensionDriveObject* driveObject) {
-    if (view == nullptr) {
-        QV_DEBUG_WARN(L"pCurrentView为空");
-        return false;
-    }
-    if (selector == nullptr) {
-        QV_DEBUG_WARN(L"pSelector为空");
+    if (!CheckViewAndSelector(view, selector, QV_FUNCTION_NAME)) {
         return false;
     }
     if (driveObject == nullptr || !driveObject->IsOnHost()) {
@@ -340,7 +345,8 @@ bool CreateReferenceDimensionByHost(drav::IUiView* view, TemporaryDimensionRefer
         drav::Coordinate3d frame;
         opOwnReference->GetReferenceCoordinate(frame, pModelView);
         ReferenceSelectionRequest request =
-            MakeSelectionRequest(pModelView, driveObject, frame.GetOrigin(), frame.GetZ(), isSingleSide);
+            MakeSelectionRequest(pModelView, driveObject, frame.GetOrigin(), frame.GetZ(), isSingleSide,
+                                 driveObject->GetStrategyGroup().GetReferenceStrategies());
         selector->SelectFromElement(request, pHostElement, true);
         if (!request.opResult) {
             continue;
@@ -379,8 +385,7 @@ bool CreateReferenceDimensionByHost(drav::IUiView* view, TemporaryDimensionRefer
 
 // The element the cursor snapped to, when it snapped to exactly one.
 drav::IElement* GetSnappedElement(drav::IUiView* view, const drav::ISnap* snap) {
-    if (view == nullptr) {
-        QV_DEBUG_WARN(L"pCurrentView为空");
+    if (!CheckView(view, QV_FUNCTION_NAME)) {
         return nullptr;
     }
     if (snap == nullptr) {
@@ -444,12 +449,10 @@ bool GetSnappedElementEndPts(const drav::IElement* element, const drav::IModelVi
 // The direction of a reference dimension from a point snapped onto a straight element: along the element,
 // or across it when the snapped point lies off the line abreast of one of its ends. Not normalised.
 bool GetReferenceDirBySnap(drav::IUiView* view, const drav::ISnap* snap, drav::Vector3d& direction) {
-    if (snap == nullptr || (snap->GetSnapType() != drav::SnapType::Nearest &&
-                            snap->GetSnapType() != drav::SnapType::Perpendicular)) {
+    if (snap == nullptr || !IsSnapOntoElementLine(*snap)) {
         return false;
     }
-    if (view == nullptr) {
-        QV_DEBUG_WARN(L"pCurrentView为空");
+    if (!CheckView(view, QV_FUNCTION_NAME)) {
         return false;
     }
     const drav::IElement* pElement = GetSnappedElement(view, snap);
@@ -509,8 +512,8 @@ drav::OwnerPtr<TemporaryDimensionReference> CreateReferenceWithSnappedElement(
         return nullptr;
     }
     ReferenceSelectionRequest request =
-        MakeSelectionRequest(view->GetModelView(), proxy, point, direction, false);
-    request.referenceStrategies = {{TemporaryDimensionReferenceType::PositionPointFactor}};
+        MakeSelectionRequest(view->GetModelView(), proxy, point, direction, false,
+                             {{TemporaryDimensionReferenceType::PositionPointFactor}});
     selector->SelectFromElement(request, pElement, false);
     return std::move(request.opResult);
 }
@@ -606,6 +609,7 @@ bool RedoWithIncrementSnap(drav::IUiView* view, ITemporaryDimensionProxyDriveObj
         ids = TemporaryDimensionInteractionUtils::GetAllTemporaryDimensionIds(proxy);
     } else {
         const std::vector<TemporaryDimensionBase*> listed = proxy->GetTemporaryDimensions();
+        // A removed dimension leaves its slot empty: then there is no first dimension to measure.
         if (listed.empty() || listed.front() == nullptr) {
             return firstResult;
         }
@@ -768,9 +772,6 @@ bool ITemporaryDimensionCreator::CreateSelfDimensionAsArc(drav::IUiView* view,
     pModelView->GetViewXAxis(xAxis);
     pModelView->GetViewYAxis(yAxis);
     const drav::Vector3d normal = xAxis.Cross(yAxis);
-    const auto proxyReference = [&normal](const drav::Vector3d& point, int pointIndex) -> ReferencePtr {
-        return TemporaryDimensionProxyReference::Create(drav::Coordinate3d(point, normal), pointIndex);
-    };
     const auto alongArc = [pTargetElement](double factor) -> ReferencePtr {
         return TemporaryDimensionPositioningReference::Create(
             pTargetElement, PositioningReferenceDirectionType::LeftNormal, factor);
@@ -780,9 +781,9 @@ bool ITemporaryDimensionCreator::CreateSelfDimensionAsArc(drav::IUiView* view,
     ReferencePtr opSecond;
     ReferencePtr opThird;
     if (isProxy) {
-        opFirst = proxyReference(start, 0);
-        opSecond = proxyReference(end, 1);
-        opThird = proxyReference(onArc, 2);
+        opFirst = TemporaryDimensionProxyReference::Create(drav::Coordinate3d(start, normal), 0);
+        opSecond = TemporaryDimensionProxyReference::Create(drav::Coordinate3d(end, normal), 1);
+        opThird = TemporaryDimensionProxyReference::Create(drav::Coordinate3d(onArc, normal), 2);
     } else if (pTargetElement != nullptr) {
         opFirst = alongArc(0.0);
         opSecond = alongArc(1.0);
@@ -813,8 +814,8 @@ bool ITemporaryDimensionCreator::CreateSelfDimensionAsArc(drav::IUiView* view,
     ReferencePtr opOnArc;
     ReferencePtr opCentre;
     if (isProxy) {
-        opOnArc = proxyReference(radiusPoint, 0);
-        opCentre = proxyReference(centre, 1);
+        opOnArc = TemporaryDimensionProxyReference::Create(drav::Coordinate3d(radiusPoint, normal), 0);
+        opCentre = TemporaryDimensionProxyReference::Create(drav::Coordinate3d(centre, normal), 1);
     } else if (pTargetElement != nullptr) {
         drav::OwnerPtr<TemporaryDimensionPositioningReference> opPositioning =
             TemporaryDimensionPositioningReference::Create(pTargetElement,

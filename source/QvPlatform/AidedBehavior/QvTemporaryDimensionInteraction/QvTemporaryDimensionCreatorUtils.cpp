@@ -70,15 +70,6 @@ const drav::IModelView* CheckLinearArguments(const drav::IUiView* uiView,
     return pModelView;
 }
 
-ReferencePtr ProxyReference(const drav::Coordinate3d& frame, int pointIndex) {
-    return TemporaryDimensionProxyReference::Create(frame, pointIndex);
-}
-
-ReferencePtr PositioningReference(const drav::IElement* element, PositioningReferenceDirectionType type,
-                                  double factor) {
-    return TemporaryDimensionPositioningReference::Create(element, type, factor);
-}
-
 // A reference along a constant direction at the factor of the element's curve.
 ReferencePtr ConstantDirectionReference(const drav::IElement* element, double factor,
                                         const drav::Vector3d& direction) {
@@ -109,8 +100,10 @@ TemporaryLengthDimension* TemporaryDimensionCreatorUtils::CreateLengthDimensionF
     ReferencePtr opOther;
     drav::ElementId targetElementId = drav::ElementId::InvalidID;
     if (drav::QueryAs<ITemporaryDimensionProxyDriveObject>(driveObject) != nullptr) {
-        opTarget = ProxyReference(drav::Coordinate3d(driveObject->GetReferencePoint(1), lineDir), 1);
-        opOther = ProxyReference(drav::Coordinate3d(driveObject->GetReferencePoint(0), lineDir), 0);
+        opTarget = TemporaryDimensionProxyReference::Create(
+            drav::Coordinate3d(driveObject->GetReferencePoint(1), lineDir), 1);
+        opOther = TemporaryDimensionProxyReference::Create(
+            drav::Coordinate3d(driveObject->GetReferencePoint(0), lineDir), 0);
     } else if (const auto* pElementDriveObject = drav::QueryAs<TemporaryDimensionDriveObject>(driveObject)) {
         const drav::IElement* pTargetEle = pElementDriveObject->GetTargetElement();
         if (pTargetEle == nullptr) {
@@ -133,8 +126,10 @@ TemporaryLengthDimension* TemporaryDimensionCreatorUtils::CreateLengthDimensionF
             return nullptr;
         }
         pTargetEle->GetElementId(targetElementId);
-        opTarget = PositioningReference(pTargetEle, PositioningReferenceDirectionType::Tangent, 1.0);
-        opOther = PositioningReference(pTargetEle, PositioningReferenceDirectionType::Tangent, 0.0);
+        opTarget = TemporaryDimensionPositioningReference::Create(
+            pTargetEle, PositioningReferenceDirectionType::Tangent, 1.0);
+        opOther = TemporaryDimensionPositioningReference::Create(
+            pTargetEle, PositioningReferenceDirectionType::Tangent, 0.0);
     }
     if (!opTarget || !opOther) {
         QV_DEBUG_WARN(L"创建自身长度标注失败");
@@ -170,8 +165,10 @@ TemporaryArcDimension* TemporaryDimensionCreatorUtils::CreateArcDimensionForLine
         if (IsAlongViewAxis(lineDir, xAxis, yAxis)) {
             return nullptr;
         }
-        opTarget = ProxyReference(drav::Coordinate3d(driveObject->GetReferencePoint(1), lineDir, -normal), 1);
-        opOther = ProxyReference(drav::Coordinate3d(driveObject->GetReferencePoint(0), xAxis, -normal), 0);
+        opTarget = TemporaryDimensionProxyReference::Create(
+            drav::Coordinate3d(driveObject->GetReferencePoint(1), lineDir, -normal), 1);
+        opOther = TemporaryDimensionProxyReference::Create(
+            drav::Coordinate3d(driveObject->GetReferencePoint(0), xAxis, -normal), 0);
     } else if (const auto* pElementDriveObject = drav::QueryAs<TemporaryDimensionDriveObject>(driveObject)) {
         const drav::IElement* pElement = pElementDriveObject->GetTargetElement();
         if (pElement == nullptr) {
@@ -190,10 +187,11 @@ TemporaryArcDimension* TemporaryDimensionCreatorUtils::CreateArcDimensionForLine
                 return nullptr;
             }
             if (drav::MathUtils::IsGreaterThan(lineDir.Dot(yAxis), 0.0, drav::Constants::DOUBLE_EPS)) {
-                opTarget = PositioningReference(pElement, PositioningReferenceDirectionType::LeftNormal, 1.0);
+                opTarget = TemporaryDimensionPositioningReference::Create(
+                    pElement, PositioningReferenceDirectionType::LeftNormal, 1.0);
             } else {
-                opTarget =
-                    PositioningReference(pElement, PositioningReferenceDirectionType::RightNormal, 0.0);
+                opTarget = TemporaryDimensionPositioningReference::Create(
+                    pElement, PositioningReferenceDirectionType::RightNormal, 0.0);
             }
             opOther = ConstantDirectionReference(pElement, 0.5, xAxis);
         } else {
@@ -209,10 +207,11 @@ TemporaryArcDimension* TemporaryDimensionCreatorUtils::CreateArcDimensionForLine
             TemporaryDimensionUtils::GetElementEdgeJoinPointAndDirection(
                 pElement, isStartJoined ? drav::JoinPosition::Start : drav::JoinPosition::End, joinPoint,
                 direction, joinDirection);
-            opTarget = PositioningReference(pElement,
-                                            isStartJoined ? PositioningReferenceDirectionType::LeftNormal
-                                                          : PositioningReferenceDirectionType::RightNormal,
-                                            0.5);
+            opTarget = TemporaryDimensionPositioningReference::Create(
+                pElement,
+                isStartJoined ? PositioningReferenceDirectionType::LeftNormal
+                              : PositioningReferenceDirectionType::RightNormal,
+                0.5);
             opOther = ConstantDirectionReference(pElement, isStartJoined ? 0.0 : 1.0, joinDirection);
         }
     }

@@ -21,12 +21,14 @@
 #include "Math/Vector3dUtils.h"
 #include "Model/ElementKinds.h"
 #include "Model/IDocument.h"
+#include "Model/IDocumentManager.h"
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionManager.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
+#include "QvTemporaryDimensionSnapUtils.h"
 #include "Snap/ISnap.h"
 #include "Snap/ISnapSettings.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
@@ -39,12 +41,6 @@
 namespace qv {
 
 namespace {
-
-// Whether the snap put the cursor onto an element's line.
-bool IsSnapOntoElementLine(const drav::ISnap& snap) {
-    const int snapType = snap.GetSnapType();
-    return snapType == drav::SnapType::Perpendicular || snapType == drav::SnapType::Nearest;
-}
 
 // `point` projected onto the plane; left as it is when the projection fails.
 drav::Vector3d ProjectOnto(const drav::Vector3d& point, const drav::IPlane* plane) {
@@ -254,24 +250,37 @@ bool IsCurveOrFaceNodeType(int nodeType) {
     return nodeType == drav::GraphicsNodeType::Curve || nodeType == drav::GraphicsNodeType::BRepFace;
 }
 
-// Null without document.
-const TemporaryDimensionGripPoint* FindGripPoint(const drav::IDocument* pDoc,
-                                                 const drav::ElementId& gripPointId) {
-    return pDoc != nullptr
-               ? TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(pDoc->GetElement(gripPointId))
-               : nullptr;
+// The open document with that run-time id; null once it was closed.
+drav::IDocument* FindDocument(drav::RuntimeId documentId) {
+    return drav::IDocumentManager::Get()->GetDocumentByRuntimeId(documentId);
+}
+
+// The grip point being dragged; null, after a warning naming `function`, when it is not there (or there is
+// no document).
+const TemporaryDimensionGripPoint* FindDraggedGripPoint(const drav::IDocument* pDoc,
+                                                        const drav::ElementId& gripPointId,
+                                                        const std::string& function) {
+    const TemporaryDimensionGripPoint* pGripPt =
+        pDoc != nullptr
+            ? TemporaryDimensionUtils::CastToTemporaryDimensionGripPoint(pDoc->GetElement(gripPointId))
+            : nullptr;
+    if (pGripPt == nullptr) {
+        QV_DEBUG_WARN_IN(function, L"pGripPt为空");
+    }
+    return pGripPt;
 }
 
 // Where the other end may go: never onto the dimensioned element, nor onto what only shows dimensions.
-bool IsAllowedForOtherSide(const drav::IDocument& doc, const drav::ElementId& elementId) {
+bool IsAllowedForOtherSide(const drav::IDocument& doc, const drav::ElementId& elementId,
+                           const std::string& function) {
     const drav::IElement* pElement = doc.GetElement(elementId);
     if (pElement == nullptr) {
-        QV_DEBUG_WARN(L"pElement为空");
+        QV_DEBUG_WARN_IN(function, L"pElement为空");
         return false;
     }
     const drav::IElementBasicInformation* pBasicInfo = pElement->GetBasicInformation();
     if (pBasicInfo == nullptr) {
-        QV_DEBUG_WARN(L"pBasicInfo为空");
+        QV_DEBUG_WARN_IN(function, L"pBasicInfo为空");
         return false;
     }
     drav::UniIdentity category;
@@ -284,12 +293,12 @@ bool IsAllowedForOtherSide(const drav::IDocument& doc, const drav::ElementId& el
 // Whether the line's origin lies, along the dimension, on the side of the first grip point where the second
 // one lies, and not level with the first.
 bool IsOnSecondGripPointSide(const TemporaryLengthDimension& dimension, const drav::Vector3d& direction,
-                             const drav::ILine3d& line) {
+                             const drav::ILine3d& line, const std::string& function) {
     const drav::Vector3d unitDirection = direction.GetNormalized();
     drav::Vector3d first;
     drav::Vector3d second;
     if (!dimension.GetGripPoints(first, second)) {
-        QV_DEBUG_WARN(L"获取夹点位置失败");
+        QV_DEBUG_WARN_IN(function, L"获取夹点位置失败");
         return false;
     }
     drav::Vector3d lineOrigin;
@@ -304,22 +313,22 @@ bool IsOnSecondGripPointSide(const TemporaryLengthDimension& dimension, const dr
 
 // The line the face shows on the current UI view's work plane, into `opLine`; it stays empty when the face
 // is not seen edge-on. False, after a warning, when there is no work plane to project onto.
-bool ProjectFaceOntoCurrentWorkPlane(const drav::IGraphicsBRepFace& face,
+bool ProjectFaceOntoCurrentWorkPlane(const drav::IGraphicsBRepFace& face, const std::string& function,
                                      drav::OwnerPtr<drav::ILine3d>& opLine) {
     const drav::IUiView* pUiView = drav::IUiDocumentViewManager::Get()->GetCurrentUiView();
     if (pUiView == nullptr) {
-        QV_DEBUG_WARN(L"空指针pUiView");
+        QV_DEBUG_WARN_IN(function, L"空指针pUiView");
         return false;
     }
     const drav::IModelView* modelView = pUiView->GetModelView();
     if (modelView == nullptr) {
-        QV_DEBUG_WARN(L"空指针modelView");
+        QV_DEBUG_WARN_IN(function, L"空指针modelView");
         return false;
     }
     drav::OwnerPtr<drav::IPlane> opPlane;
     modelView->GetWorkPlane(opPlane);
     if (!opPlane) {
-        QV_DEBUG_WARN(L"opPlane为空");
+        QV_DEBUG_WARN_IN(function, L"opPlane为空");
         return false;
     }
     drav::Vector3d origin;
@@ -331,7 +340,7 @@ bool ProjectFaceOntoCurrentWorkPlane(const drav::IGraphicsBRepFace& face,
     const drav::OwnerPtr<drav::IGraphicsPlane> gPlane =
         drav::IGraphicsPlane::CreateByDirections(origin, directionU, directionV);
     if (!gPlane) {
-        QV_DEBUG_WARN(L"gPlane为空");
+        QV_DEBUG_WARN_IN(function, L"gPlane为空");
         return false;
     }
     opLine = drav::AlgorithmProject::Project(gPlane->GetPlane(), face.GetFace());
@@ -342,12 +351,16 @@ bool ProjectFaceOntoCurrentWorkPlane(const drav::IGraphicsBRepFace& face,
 
 TemporaryDimensionGripPointPickFilter::TemporaryDimensionGripPointPickFilter(
     drav::IDocument* pDoc, const drav::ElementId& gripPointId)
-    : m_pDoc(pDoc), m_gripPointId(gripPointId) {}
+    : m_gripPointId(gripPointId) {
+    if (pDoc != nullptr) {
+        pDoc->GetRuntimeId(m_documentId);
+    }
+}
 
 bool TemporaryDimensionGripPointPickFilter::AllowElement(const drav::ElementId& elementId) {
-    const TemporaryDimensionGripPoint* pGripPt = FindGripPoint(m_pDoc, m_gripPointId);
+    const drav::IDocument* pDoc = FindDocument(m_documentId);
+    const TemporaryDimensionGripPoint* pGripPt = FindDraggedGripPoint(pDoc, m_gripPointId, QV_FUNCTION_NAME);
     if (pGripPt == nullptr) {
-        QV_DEBUG_WARN(L"pGripPt为空");
         return false;
     }
     const drav::ElementId targetElementId = pGripPt->GetTemporaryDimensionTargetRefernceElementId();
@@ -355,7 +368,7 @@ bool TemporaryDimensionGripPointPickFilter::AllowElement(const drav::ElementId& 
         case TemporaryDimensionGripPointType::TargetSide:
             return elementId == targetElementId;
         case TemporaryDimensionGripPointType::OtherSide:
-            return elementId != targetElementId && IsAllowedForOtherSide(*m_pDoc, elementId);
+            return elementId != targetElementId && IsAllowedForOtherSide(*pDoc, elementId, QV_FUNCTION_NAME);
     }
     QV_DEBUG_WARN(L"未知的夹点类型");
     return false;
@@ -363,28 +376,27 @@ bool TemporaryDimensionGripPointPickFilter::AllowElement(const drav::ElementId& 
 
 bool TemporaryDimensionGripPointPickFilter::AllowGraphicsNode(
     const drav::IGraphicsNodeReference& nodeReference) {
-    if (m_pDoc == nullptr) {
+    drav::IDocument* pDoc = FindDocument(m_documentId);
+    if (pDoc == nullptr) {
         QV_DEBUG_WARN(L"m_pDoc为空");
         return false;
     }
-    const drav::IGraphicsNode* pNode = nodeReference.GetGraphicsNode(m_pDoc);
+    const drav::IGraphicsNode* pNode = nodeReference.GetGraphicsNode(pDoc);
     if (pNode == nullptr || !pNode->IsVisible() || !IsCurveOrFaceNodeType(pNode->GetNodeType())) {
         return false;
     }
     const drav::OwnerPtr<drav::ICurve3d> opCurve =
-        TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference(m_pDoc, &nodeReference);
+        TemporaryDimensionInteractionUtils::GetCurve3dByGNodeReference(pDoc, &nodeReference);
     const auto* pLine = drav::QueryAs<drav::ILine3d>(opCurve.get());
     if (pLine == nullptr) {
         return false;
     }
-    const TemporaryDimensionGripPoint* pGripPt = FindGripPoint(m_pDoc, m_gripPointId);
+    const TemporaryDimensionGripPoint* pGripPt = FindDraggedGripPoint(pDoc, m_gripPointId, QV_FUNCTION_NAME);
     if (pGripPt == nullptr) {
-        QV_DEBUG_WARN(L"pGripPt为空");
         return false;
     }
     const drav::ElementId dimensionId = pGripPt->GetTemporaryDimensionId();
-    const drav::Vector3d direction =
-        TemporaryDimensionUtils::GetLengthDimensionDirection(m_pDoc, dimensionId);
+    const drav::Vector3d direction = TemporaryDimensionUtils::GetLengthDimensionDirection(pDoc, dimensionId);
     // A dimension that cannot be placed has no direction, and every line would run across a zero one.
     if (direction.IsZero(drav::Constants::DOUBLE_EPS)) {
         return false;
@@ -397,7 +409,7 @@ bool TemporaryDimensionGripPointPickFilter::AllowGraphicsNode(
     if (pGripPt->GetGripPointType() != TemporaryDimensionGripPointType::OtherSide) {
         return true;
     }
-    const auto* pGenericElement = drav::QueryAs<drav::IGenericElement>(m_pDoc->GetElement(dimensionId));
+    const auto* pGenericElement = drav::QueryAs<drav::IGenericElement>(pDoc->GetElement(dimensionId));
     if (pGenericElement == nullptr) {
         QV_DEBUG_WARN(L"invalid pGenericElement");
         return false;
@@ -407,7 +419,8 @@ bool TemporaryDimensionGripPointPickFilter::AllowGraphicsNode(
         QV_DEBUG_WARN(L"invalid pDimension");
         return false;
     }
-    return !pDimension->GetIsSingleSide() || IsOnSecondGripPointSide(*pDimension, direction, *pLine);
+    return !pDimension->GetIsSingleSide() ||
+           IsOnSecondGripPointSide(*pDimension, direction, *pLine, QV_FUNCTION_NAME);
 }
 
 bool TemporaryDimensionGripPointPickFilter::SetPickTargetOption(drav::IPickTarget* pPickTarget) {
@@ -525,7 +538,7 @@ drav::OwnerPtr<drav::ICurve3d> TemporaryDimensionInteractionUtils::GetCurve3dByG
         opGCurve3d = pGCurve3d->Clone();
     } else if (const auto* pFace = drav::QueryAs<drav::IGraphicsBRepFace>(pickNode)) {
         drav::OwnerPtr<drav::ILine3d> opLine;
-        if (!ProjectFaceOntoCurrentWorkPlane(*pFace, opLine) || !opLine) {
+        if (!ProjectFaceOntoCurrentWorkPlane(*pFace, QV_FUNCTION_NAME, opLine) || !opLine) {
             return nullptr;
         }
         opGCurve3d = drav::IGraphicsCurve3d::Create(*opLine);

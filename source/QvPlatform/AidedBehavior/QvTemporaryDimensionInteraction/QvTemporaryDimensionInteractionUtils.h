@@ -30,7 +30,8 @@ class ITemporaryDimensionDriveObject;
 // must run across the dimension, and the other end of a single-sided dimension must stay on its side.
 class TemporaryDimensionGripPointPickFilter : public drav::IPickFilter {
 public:
-    // Neither is checked here: a filter without document or grip point allows nothing.
+    // Neither is checked here: a filter without document or grip point allows nothing. The document is found
+    // again by its run-time id at every test, so a closed one reads as none.
     TemporaryDimensionGripPointPickFilter(drav::IDocument* pDoc, const drav::ElementId& gripPointId);
     TemporaryDimensionGripPointPickFilter(const TemporaryDimensionGripPointPickFilter&) = delete;
     TemporaryDimensionGripPointPickFilter& operator=(const TemporaryDimensionGripPointPickFilter&) = delete;
@@ -41,7 +42,7 @@ public:
     bool SetPickTargetOption(drav::IPickTarget* pPickTarget) override;
 
 private:
-    drav::IDocument* m_pDoc;
+    drav::RuntimeId m_documentId = drav::InvalidRuntimeId;
     drav::ElementId m_gripPointId;
 };
 
@@ -78,7 +79,7 @@ public:
 
 private:
     // The distance of the points rounded to the nearest whole multiple of the increment step (half a step
-    // rounds down); the distance itself without a usable step.
+    // rounds down); the distance itself when the settings give no usable step, 0.0 without snap settings.
     static double GetSnapLength(const drav::IUiView* view, const drav::Vector3d& p1,
                                 const drav::Vector3d& p2);
 

@@ -1,7 +1,6 @@
 #include "QvTemporaryDimensionManager.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -647,7 +646,7 @@ void TemporaryDimensionManager::OnTemporaryDimensionInputEvent(TemporaryDimensio
     }
     // The input comes from the host's editor: a record that holds anything but the id and the value is
     // refused, not trusted.
-    const auto* pInputValue = std::any_cast<std::pair<drav::ElementId, double>>(&pArgs->GetInput().value);
+    const auto* pInputValue = drav::any_cast<std::pair<drav::ElementId, double>>(&pArgs->GetInput().value);
     if (pInputValue == nullptr) {
         QV_DEBUG_WARN(L"inputValue无效");
         return;

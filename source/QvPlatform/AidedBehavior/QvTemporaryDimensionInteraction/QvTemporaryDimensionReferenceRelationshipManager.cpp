@@ -1,6 +1,7 @@
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -215,22 +216,34 @@ const drav::IModelView* GetModelViewByRelation(const TemporaryDimensionReference
     return pModelView;
 }
 
-bool IsElementDeleted(const TemporaryDimensionReferenceRelation& relation) {
-    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
+// Whether the element of `reference`, one of the record's, is gone from the record's document; unknown once
+// the document is closed or without the reference (reported as `missingReference`), both reported as
+// failures of `function`.
+std::optional<bool> IsReferencedElementGone(const TemporaryDimensionReferenceRelation& relation,
+                                            const TemporaryDimensionReference* reference,
+                                            const wchar_t* missingReference, const std::string& function) {
+    const drav::IDocument* pDoc = GetRelationDocument(relation, function);
     if (pDoc == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    const TemporaryDimensionReference* pTargetRef = relation.GetOriginSelfRef();
-    if (pTargetRef == nullptr) {
-        QV_DEBUG_WARN(L"pTargetRef为空");
-        return false;
+    if (reference == nullptr) {
+        QV_DEBUG_WARN_IN(function, missingReference);
+        return std::nullopt;
     }
-    if (pDoc->GetElement(pTargetRef->GetReferencedElementId()) == nullptr) {
-        return true;
+    return pDoc->GetElement(reference->GetReferencedElementId()) == nullptr;
+}
+
+bool IsElementDeleted(const TemporaryDimensionReferenceRelation& relation) {
+    const std::string function = QV_FUNCTION_NAME;
+    const std::optional<bool> isTargetGone =
+        IsReferencedElementGone(relation, relation.GetOriginSelfRef(), L"pTargetRef为空", function);
+    if (!isTargetGone.has_value() || *isTargetGone) {
+        return isTargetGone.value_or(false);
     }
+    // The document is open here, so a modified other reference is always told.
     const TemporaryDimensionReference* pModifiedOtherRef = relation.GetModifiedOtherRef();
     return pModifiedOtherRef != nullptr &&
-           pDoc->GetElement(pModifiedOtherRef->GetReferencedElementId()) == nullptr;
+           IsReferencedElementGone(relation, pModifiedOtherRef, L"", function).value_or(false);
 }
 
 bool IsElementRotate(const TemporaryDimensionReferenceRelation& relation) {
@@ -304,27 +317,36 @@ bool IsOriginSameAsModified(const TemporaryDimensionReferenceRelation& relation)
 }
 
 bool IsOriginRefDeleted(const TemporaryDimensionReferenceRelation& relation) {
-    const drav::IDocument* pDoc = GetRelationDocument(relation, QV_FUNCTION_NAME);
-    if (pDoc == nullptr) {
-        return false;
-    }
-    const TemporaryDimensionReference* pOtherRef = relation.GetOriginOtherRef();
-    if (pOtherRef == nullptr) {
-        QV_DEBUG_WARN(L"pOtherRef为空");
-        return false;
-    }
-    return pDoc->GetElement(pOtherRef->GetReferencedElementId()) == nullptr;
+    return IsReferencedElementGone(relation, relation.GetOriginOtherRef(), L"pOtherRef为空", QV_FUNCTION_NAME)
+        .value_or(false);
+}
+
+// What a record is found by: the current view's document and the view, the target reference's element,
+// and the dimension's direction.
+struct RelationKey {
+    drav::RuntimeId documentRuntimeId = drav::InvalidRuntimeId;
+    drav::ElementId elementId = drav::ElementId::InvalidID;
+    drav::ElementId modelViewId = drav::ElementId::InvalidID;
+    drav::Vector3d direction = drav::Vector3d::Zero();
+};
+
+// The key of a dimension from `targetRef` to `otherRef`; a part that cannot be had keeps its initial value.
+RelationKey MakeRelationKey(const TemporaryDimensionReference* targetRef,
+                            const TemporaryDimensionReference* otherRef) {
+    RelationKey key;
+    GetDocumentAndElementAndModelViewIds(targetRef, key.documentRuntimeId, key.elementId, key.modelViewId);
+    GetDimensionDirection(targetRef, otherRef, key.direction);
+    return key;
 }
 
 // The match rule of a key; a single-sided dimension needs the same sense, a two-sided one either.
-bool IsMatched(const TemporaryDimensionReferenceRelation& relation, const drav::RuntimeId& documentRuntimeId,
-               const drav::ElementId& elementId, const drav::ElementId& modelViewId,
-               const drav::Vector3d& direction, bool isSingleSide) {
-    return relation.GetDocumentRuntimeId() == documentRuntimeId && relation.GetElementId() == elementId &&
-           relation.GetModelViewId() == modelViewId &&
-           drav::Vector3dUtils::IsParallel(direction, relation.GetRefDirection(),
+bool IsMatched(const TemporaryDimensionReferenceRelation& relation, const RelationKey& key,
+               bool isSingleSide) {
+    return relation.GetDocumentRuntimeId() == key.documentRuntimeId &&
+           relation.GetElementId() == key.elementId && relation.GetModelViewId() == key.modelViewId &&
+           drav::Vector3dUtils::IsParallel(key.direction, relation.GetRefDirection(),
                                            drav::Constants::DOUBLE_EPS) &&
-           (direction.Dot(relation.GetRefDirection()) > 0.0 || !isSingleSide);
+           (key.direction.Dot(relation.GetRefDirection()) > 0.0 || !isSingleSide);
 }
 
 bool HasModifiedRef(const TemporaryDimensionReferenceRelation& relation) {
@@ -401,15 +423,10 @@ bool TemporaryDimensionReferenceRelationshipManager::AddOriginReferenceRelations
         QV_DEBUG_WARN(L"opOtherRef无效");
         return false;
     }
-    drav::RuntimeId documentRuntimeId = drav::InvalidRuntimeId;
-    drav::ElementId elementId = drav::ElementId::InvalidID;
-    drav::ElementId modelViewId = drav::ElementId::InvalidID;
-    GetDocumentAndElementAndModelViewIds(opSelfRef.get(), documentRuntimeId, elementId, modelViewId);
-    drav::Vector3d direction = drav::Vector3d::Zero();
-    GetDimensionDirection(opSelfRef.get(), opOtherRef.get(), direction);
+    const RelationKey key = MakeRelationKey(opSelfRef.get(), opOtherRef.get());
     // Appended even when refused: a refused record holds nothing and the next ClearCache drops it.
-    m_relations.emplace_back(documentRuntimeId, elementId, modelViewId, direction, std::move(opSelfRef),
-                             std::move(opOtherRef));
+    m_relations.emplace_back(key.documentRuntimeId, key.elementId, key.modelViewId, key.direction,
+                             std::move(opSelfRef), std::move(opOtherRef));
     return true;
 }
 
@@ -424,18 +441,12 @@ bool TemporaryDimensionReferenceRelationshipManager::GetModifiedRlationship(
         QV_DEBUG_WARN(L"other参照面为空");
         return false;
     }
-    drav::RuntimeId documentRuntimeId = drav::InvalidRuntimeId;
-    drav::ElementId elementId = drav::ElementId::InvalidID;
-    drav::ElementId modelViewId = drav::ElementId::InvalidID;
-    GetDocumentAndElementAndModelViewIds(opSelfRef.get(), documentRuntimeId, elementId, modelViewId);
-    drav::Vector3d direction = drav::Vector3d::Zero();
-    GetDimensionDirection(opSelfRef.get(), opOtherRef.get(), direction);
-    if (!FindByIds(documentRuntimeId, elementId, modelViewId, direction, isSingleSide)) {
+    const RelationKey key = MakeRelationKey(opSelfRef.get(), opOtherRef.get());
+    if (!FindByIds(key.documentRuntimeId, key.elementId, key.modelViewId, key.direction, isSingleSide)) {
         return false;
     }
     const auto found = std::find_if(m_relations.begin(), m_relations.end(), [&](const auto& relation) {
-        return IsMatched(relation, documentRuntimeId, elementId, modelViewId, direction, isSingleSide) &&
-               HasModifiedRef(relation);
+        return IsMatched(relation, key, isSingleSide) && HasModifiedRef(relation);
     });
     const TemporaryDimensionReferenceRelation& relation = *found;
 
@@ -476,18 +487,13 @@ bool TemporaryDimensionReferenceRelationshipManager::AddModifiedReferenceRelatio
 
     // Without both references the key's direction is zero, which is parallel to nothing: no record matches,
     // so neither clone is used empty.
-    drav::RuntimeId documentRuntimeId = drav::InvalidRuntimeId;
-    drav::ElementId elementId = drav::ElementId::InvalidID;
-    drav::ElementId modelViewId = drav::ElementId::InvalidID;
-    GetDocumentAndElementAndModelViewIds(opTargetRef.get(), documentRuntimeId, elementId, modelViewId);
-    drav::Vector3d direction = drav::Vector3d::Zero();
-    GetDimensionDirection(opTargetRef.get(), opOtherRef.get(), direction);
+    const RelationKey key = MakeRelationKey(opTargetRef.get(), opOtherRef.get());
 
     // The target clone is stored in one record at most; this stays valid once that record owns it, so the
     // later matching records are still tested against it.
     const TemporaryDimensionReference* pTargetRef = opTargetRef.get();
     for (TemporaryDimensionReferenceRelation& relation : m_relations) {
-        if (!IsMatched(relation, documentRuntimeId, elementId, modelViewId, direction, isSingleSide)) {
+        if (!IsMatched(relation, key, isSingleSide)) {
             continue;
         }
         const drav::IModelView* pModelView = GetCurrentModelView();
@@ -522,13 +528,13 @@ bool TemporaryDimensionReferenceRelationshipManager::AddModifiedReferenceRelatio
                 // The clone went to an earlier record: this one stays as it was.
                 continue;
             }
-            relation.SetRefDirection(direction);
+            relation.SetRefDirection(key.direction);
             continue;
         }
 
         if (IsOriginRefDeleted(relation)) {
             relation.SetModifiedOtherRef(std::move(opOtherRef));
-            relation.SetRefDirection(direction);
+            relation.SetRefDirection(key.direction);
             return true;
         }
         const TemporaryDimensionReference* pOriginOtherRef = relation.GetOriginOtherRef();
@@ -541,7 +547,7 @@ bool TemporaryDimensionReferenceRelationshipManager::AddModifiedReferenceRelatio
         if (!drav::Vector3dUtils::IsParallel(originFrame.GetZ(), relation.GetRefDirection(),
                                              drav::Constants::DOUBLE_EPS)) {
             relation.SetModifiedOtherRef(std::move(opOtherRef));
-            relation.SetRefDirection(direction);
+            relation.SetRefDirection(key.direction);
             return true;
         }
         double distance = 0.0;
@@ -551,7 +557,7 @@ bool TemporaryDimensionReferenceRelationshipManager::AddModifiedReferenceRelatio
         }
         relation.SetModifiedOtherRef(distance == 0.0 ? drav::OwnerPtr<TemporaryDimensionReference>()
                                                      : std::move(opOtherRef));
-        relation.SetRefDirection(direction);
+        relation.SetRefDirection(key.direction);
         return true;
     }
     return true;
@@ -561,9 +567,9 @@ bool TemporaryDimensionReferenceRelationshipManager::FindByIds(const drav::Runti
                                                                const drav::ElementId& elementId,
                                                                const drav::ElementId& modelViewId,
                                                                drav::Vector3d direction, bool isSingleSide) {
+    const RelationKey key{documentRuntimeId, elementId, modelViewId, direction};
     const auto count = std::count_if(m_relations.begin(), m_relations.end(), [&](const auto& relation) {
-        return IsMatched(relation, documentRuntimeId, elementId, modelViewId, direction, isSingleSide) &&
-               HasModifiedRef(relation);
+        return IsMatched(relation, key, isSingleSide) && HasModifiedRef(relation);
     });
     if (count >= 2) {
         QV_DEBUG_WARN(L"最多存在一条记录");

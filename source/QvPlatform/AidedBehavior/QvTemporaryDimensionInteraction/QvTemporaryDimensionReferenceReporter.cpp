@@ -1,7 +1,10 @@
 #include "QvTemporaryDimensionReferenceReporter.h"
 
+#include <string>
+
 #include "DBInteraction/TemporaryDimensionUtils.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionReferenceReports.h"
 #include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
 #include "TemporaryDimension/TemporaryDimensionPositioningReference.h"
 
@@ -23,11 +26,8 @@ bool TemporaryDimensionReferenceReporter::Report(
         return true;
     }
     if (context.referenceType == TemporaryDimensionReferenceType::PositionPointFactor) {
-        if (!TemporaryDimensionReferenceReports::ReportPositionPointFactors(context, points, references)) {
-            QV_DEBUG_WARN(L"点不在线上");
-            return false;
-        }
-        return true;
+        return TemporaryDimensionReferenceReports::ReportPositionPointFactors(context, points, references,
+                                                                              QV_FUNCTION_NAME);
     }
     if (points.size() == 1) {
         references.push_back(TemporaryDimensionPositioningReference::Create(element, Direction::LocalX,
@@ -42,11 +42,12 @@ bool TemporaryDimensionReferenceReporter::Report(
 
 bool TemporaryDimensionReferenceReports::ReportPositionPointFactors(
     const IReferenceReportContext& context, const std::vector<drav::Vector3d>& points,
-    std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references) {
+    std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references, const std::string& function) {
     for (const drav::Vector3d& point : points) {
         double factor = 0.0;
         if (!TemporaryDimensionUtils::GetPositionPointFactorOnGeometry(context.pElement, context.pModelView,
                                                                        point, factor)) {
+            QV_DEBUG_WARN_IN(function, L"点不在线上");
             return false;
         }
         references.push_back(

@@ -63,18 +63,6 @@ public:
                 std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references) const override;
 };
 
-// What the reporters share of the generic reporter's answers.
-struct TemporaryDimensionReferenceReports {
-    // Appends the tangent reference at the factor of each of the element's reference points in turn; false,
-    // unreported, at the first point off its position geometry.
-    static bool ReportPositionPointFactors(
-        const IReferenceReportContext& context, const std::vector<drav::Vector3d>& points,
-        std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references);
-    // Appends the two normal references at the middle of a line element.
-    static void ReportLineNormals(const drav::IElement* element,
-                                  std::vector<drav::OwnerPtr<TemporaryDimensionReference>>& references);
-};
-
 // Gives the generic reporter for every category. Made only by the strategy manager.
 class TemporaryDimensionReferenceReporterFactory : public ITemporaryDimensionReferenceReporterFactory {
 public:

@@ -7,6 +7,7 @@
 #include "ModelBase/CategoryUniIdentities.h"
 #include "ModelBase/TirnModelViewUtil.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 
 namespace qv {
 
@@ -44,6 +45,13 @@ const std::vector<drav::UniIdentity>& TemporaryDimensionStrategyTables::WallCate
         BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL, QuorvelCategoryUniIdentities::BICU_SHEAR_WALL,
         QuorvelCategoryUniIdentities::BICU_MASONRY_WALL, QuorvelCategoryUniIdentities::BICU_WALL_UNCATEGORY};
     return walls;
+}
+
+const std::vector<drav::UniIdentity>& TemporaryDimensionStrategyTables::OpeningCategories() {
+    static const std::vector<drav::UniIdentity> openings{
+        BuiltInCategoryUniIdentities::BICU_NEW_DOOR, BuiltInCategoryUniIdentities::BICU_NEW_WINDOW,
+        BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE};
+    return openings;
 }
 
 bool TemporaryDimensionStrategyTables::Contains(const std::vector<drav::UniIdentity>& categories,

@@ -13,9 +13,12 @@
 #include "Model/ModelView.h"
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionReferenceReports.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 #include "Structure/ElementUtils.h"
 #include "Structure/WallOpenings.h"
 #include "TemporaryDimension/OxaTemporaryDimensionCommonUtils.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionNodePaths.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionUtils.h"
 #include "TemporaryDimension/TemporaryDimensionDirectionReference.h"
 #include "TemporaryDimension/TemporaryDimensionGraphicsNodeReference.h"
@@ -61,15 +64,7 @@ bool FindFaceNodeAndTransform(const drav::IInstance* wall, const drav::GraphicsN
         QV_DEBUG_WARN_IN(function, L"collecter为空");
         return false;
     }
-    drav::OwnerPtr<drav::IGraphicsNodePathResult> opPathResult;
-    opCollecter->CollectPaths(opPathResult, nodeId);
-    if (!opPathResult || opPathResult->GetPaths().size() != 1 ||
-        opPathResult->GetPaths().front() == nullptr) {
-        QV_DEBUG_WARN_IN(function, L"查找节点失败");
-        return false;
-    }
-    opPathResult->GetPaths().front()->GetNodeAndTransform(nodeAndTransform);
-    return true;
+    return GetSingleNodeAndTransform(*opCollecter, nodeId, L"查找节点失败", function, nodeAndTransform);
 }
 
 // Graphics-node references to the wall's side faces, reached as the side-face search found them.
@@ -128,8 +123,9 @@ void GetCornerPoints(const drav::IModelView* modelView, const drav::IInstance* i
     pBasicInfo->GetCategoryUid(category);
     if (category == BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE) {
         TemporaryDimensionUtils::GetWallHoleCornerPoints(modelView, instance, position, cornerPoints);
-    } else if (category == BuiltInCategoryUniIdentities::BICU_NEW_DOOR ||
-               category == BuiltInCategoryUniIdentities::BICU_NEW_WINDOW) {
+    } else if (TemporaryDimensionStrategyTables::Contains(
+                   TemporaryDimensionStrategyTables::OpeningCategories(), category)) {
+        // The other openings, doors and windows, have their corners found alike.
         TemporaryDimensionUtils::GetWindowCornerPoints(modelView, instance, position, cornerPoints);
     } else {
         QV_DEBUG_WARN(L"异常状态");
@@ -181,12 +177,8 @@ bool ArchitectureTemporaryDimensionWallReferenceReporter::Report(const IReferenc
         case TemporaryDimensionReferenceType::PositionPointFactor: {
             std::vector<drav::Vector3d> points;
             OxaTemporaryDimensionCommonUtils::GetElementReferencePoints(pElement, points, context.pModelView);
-            if (!TemporaryDimensionReferenceReports::ReportPositionPointFactors(context, points,
-                                                                                references)) {
-                QV_DEBUG_WARN(L"点不在线上");
-                return false;
-            }
-            return true;
+            return TemporaryDimensionReferenceReports::ReportPositionPointFactors(context, points, references,
+                                                                                  QV_FUNCTION_NAME);
         }
         default:
             // Walls are not measured to walls as elements of their own kind.
@@ -255,9 +247,8 @@ ArchitectureTemporaryDimensionReferenceReporterFactory::CreateReporter(
                                                    category)) {
         return drav::MakeOwner<ArchitectureTemporaryDimensionWallReferenceReporter>();
     }
-    if (category == BuiltInCategoryUniIdentities::BICU_NEW_DOOR ||
-        category == BuiltInCategoryUniIdentities::BICU_NEW_WINDOW ||
-        category == BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE) {
+    if (TemporaryDimensionStrategyTables::Contains(TemporaryDimensionStrategyTables::OpeningCategories(),
+                                                   category)) {
         return drav::MakeOwner<ArchitectureTemporaryDimensionWindowDoorHoleReferenceReporter>();
     }
     return drav::MakeOwner<TemporaryDimensionReferenceReporter>();

@@ -2,6 +2,7 @@
 
 #include "ModelBase/CategoryUniIdentities.h"
 #include "QvTemporaryDimensionDebugWarn.h"
+#include "QvTemporaryDimensionStrategyTables.h"
 
 namespace qv {
 
@@ -10,19 +11,12 @@ namespace {
 using drav::BuiltInCategoryUniIdentities;
 using Tables = TemporaryDimensionStrategyTables;
 
-const std::vector<drav::UniIdentity>& OpeningCategories() {
-    static const std::vector<drav::UniIdentity> openings{
-        BuiltInCategoryUniIdentities::BICU_NEW_DOOR, BuiltInCategoryUniIdentities::BICU_NEW_WINDOW,
-        BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL_HOLE};
-    return openings;
-}
-
 }  // namespace
 
 std::vector<drav::UniIdentity>
 ArchitectureTemporaryDimensionReferenceStrategyDispatcher::GetReferenceCategoryByType(
     const TemporaryDimensionReferenceType& type, const drav::UniIdentity& elementCategory) const {
-    return Tables::GetReferenceCategoryByType(type, elementCategory, OpeningCategories());
+    return Tables::GetReferenceCategoryByType(type, elementCategory, Tables::OpeningCategories());
 }
 
 TemporaryDimensionReferenceStrategyGroup
@@ -46,7 +40,8 @@ bool ArchitectureTemporaryDimensionReferenceStrategyDispatcher::NeedToCreateTemp
         std::vector<drav::UniIdentity> categories = Tables::WallCategories();
         categories.insert(categories.end(), {BuiltInCategoryUniIdentities::BICU_NEW_GRID,
                                              BuiltInCategoryUniIdentities::BICU_REFERENCE_PLANE});
-        categories.insert(categories.end(), OpeningCategories().begin(), OpeningCategories().end());
+        categories.insert(categories.end(), Tables::OpeningCategories().begin(),
+                          Tables::OpeningCategories().end());
         return categories;
     }();
     static const std::vector<drav::UniIdentity> elevationViewCategories;

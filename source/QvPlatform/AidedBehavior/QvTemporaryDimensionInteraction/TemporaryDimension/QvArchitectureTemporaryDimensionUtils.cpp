@@ -17,6 +17,7 @@
 #include "ModelBase/TirnGraphicsNodeUtils.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "Structure/ElementUtils.h"
+#include "TemporaryDimension/QvArchitectureTemporaryDimensionNodePaths.h"
 
 namespace qv {
 
@@ -181,6 +182,21 @@ bool GetSideFaceNodeIds(const drav::IInstance& wall, const drav::IParameterDefin
 
 }  // namespace
 
+bool GetSingleNodeAndTransform(const drav::IGraphicsNodePathCollector& collector,
+                               const drav::GraphicsNodeId& nodeId, const wchar_t* message,
+                               const std::string& function,
+                               drav::GraphicsNodeAndTransform& nodeAndTransform) {
+    drav::OwnerPtr<drav::IGraphicsNodePathResult> opPathResult;
+    collector.CollectPaths(opPathResult, nodeId);
+    if (!opPathResult || opPathResult->GetPaths().size() != 1 ||
+        opPathResult->GetPaths().front() == nullptr) {
+        QV_DEBUG_WARN_IN(function, message);
+        return false;
+    }
+    opPathResult->GetPaths().front()->GetNodeAndTransform(nodeAndTransform);
+    return true;
+}
+
 bool ArchitectureTemporaryDimensionUtils::FindWallCornerPoint(const drav::IModelView* modelView,
                                                               const drav::IInstance* wall,
                                                               const drav::Vector3d& point,
@@ -313,14 +329,15 @@ bool ArchitectureTemporaryDimensionUtils::GetWallSideFaces(
         traceHistory = pHistoryCpt != nullptr && !pHistoryCpt->GetHistoryRecords().empty();
     }
 
+    const std::string function = QV_FUNCTION_NAME;
     std::vector<drav::GraphicsNodeId> nodeIds;
     if (!GetSideFaceNodeIds(*wall, drav::GetParamDef_ExteriorFaceNodeTagBuiltInParameter(), traceHistory,
-                            L"没有外墙面参数", QV_FUNCTION_NAME, nodeIds)) {
+                            L"没有外墙面参数", function, nodeIds)) {
         return false;
     }
     std::vector<drav::GraphicsNodeId> interiorNodeIds;
     if (!GetSideFaceNodeIds(*wall, drav::GetParamDef_InteriorFaceNodeTagBuiltInParameter(), traceHistory,
-                            L"没有预期参数", QV_FUNCTION_NAME, interiorNodeIds)) {
+                            L"没有预期参数", function, interiorNodeIds)) {
         return false;
     }
     nodeIds.insert(nodeIds.end(), interiorNodeIds.begin(), interiorNodeIds.end());
@@ -336,15 +353,10 @@ bool ArchitectureTemporaryDimensionUtils::GetWallSideFaces(
         return false;
     }
     for (const drav::GraphicsNodeId& nodeId : nodeIds) {
-        drav::OwnerPtr<drav::IGraphicsNodePathResult> opPathResult;
-        opCollector->CollectPaths(opPathResult, nodeId);
-        if (!opPathResult || opPathResult->GetPaths().size() != 1 ||
-            opPathResult->GetPaths().front() == nullptr) {
-            QV_DEBUG_WARN(L"查找FACE失败");
+        drav::GraphicsNodeAndTransform nodeAndTransform;
+        if (!GetSingleNodeAndTransform(*opCollector, nodeId, L"查找FACE失败", function, nodeAndTransform)) {
             return false;
         }
-        drav::GraphicsNodeAndTransform nodeAndTransform;
-        opPathResult->GetPaths().front()->GetNodeAndTransform(nodeAndTransform);
         const drav::IGraphicsBRepFace* pFace =
             drav::QueryAs<drav::IGraphicsBRepFace>(nodeAndTransform.GetNode());
         if (pFace == nullptr) {
