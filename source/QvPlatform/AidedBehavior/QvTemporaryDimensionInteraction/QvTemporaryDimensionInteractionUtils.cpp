@@ -52,6 +52,10 @@ drav::Vector3d ProjectOnto(const drav::Vector3d& point, const drav::IPlane* plan
 
 constexpr drav::Intervald UnboundedRange{drav::Constants::MATH_NEGINFINITY, drav::Constants::MATH_INFINITY};
 
+bool IsFinite(const drav::Vector3d& point) {
+    return std::isfinite(point.X()) && std::isfinite(point.Y()) && std::isfinite(point.Z());
+}
+
 }  // namespace
 
 bool TemporaryDimensionInteractionUtils::m_bTemporaryReferencePointEnable = true;
@@ -159,7 +163,11 @@ drav::Vector3d TemporaryDimensionInteractionUtils::GetPointAjustedByTemporaryDim
             continue;
         }
         const double snapLength = GetSnapLength(view, a, b);
-        result += (a - b).GetNormalized() * (snapLength - distance);
+        // Near the largest numbers a correction may carry the point past them: the point then stays.
+        const drav::Vector3d corrected = result + (a - b).GetNormalized() * (snapLength - distance);
+        if (IsFinite(corrected)) {
+            result = corrected;
+        }
     }
     return result;
 }
