@@ -27,6 +27,7 @@
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionManager.h"
+#include "QvTemporaryDimensionPointUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "QvTemporaryDimensionSnapUtils.h"
 #include "Snap/ISnap.h"
@@ -51,10 +52,6 @@ drav::Vector3d ProjectOnto(const drav::Vector3d& point, const drav::IPlane* plan
 }
 
 constexpr drav::Intervald UnboundedRange{drav::Constants::MATH_NEGINFINITY, drav::Constants::MATH_INFINITY};
-
-bool IsFinite(const drav::Vector3d& point) {
-    return std::isfinite(point.X()) && std::isfinite(point.Y()) && std::isfinite(point.Z());
-}
 
 }  // namespace
 
@@ -165,7 +162,7 @@ drav::Vector3d TemporaryDimensionInteractionUtils::GetPointAjustedByTemporaryDim
         const double snapLength = GetSnapLength(view, a, b);
         // Near the largest numbers a correction may carry the point past them: the point then stays.
         const drav::Vector3d corrected = result + (a - b).GetNormalized() * (snapLength - distance);
-        if (IsFinite(corrected)) {
+        if (IsFinitePoint(corrected)) {
             result = corrected;
         }
     }
