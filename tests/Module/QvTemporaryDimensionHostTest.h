@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../Support/ListedDimensions.h"
 #include "../Support/RecordedRecords.h"
 #include "Model/Document.h"
 #include "Pick/ISelection.h"
@@ -101,15 +102,7 @@ protected:
 
     // The dimensions the manager shows, in the drive object's order.
     std::vector<qv::TemporaryDimensionBase*> Shown() const {
-        std::vector<qv::TemporaryDimensionBase*> shown;
-        if (const qv::ITemporaryDimensionDriveObject* pDriveObject = m_manager.GetDriveObject()) {
-            for (qv::TemporaryDimensionBase* pDimension : pDriveObject->GetTemporaryDimensions()) {
-                if (pDimension != nullptr) {
-                    shown.push_back(pDimension);
-                }
-            }
-        }
-        return shown;
+        return ListedDimensions(m_manager.GetDriveObject());
     }
     static std::vector<drav::ElementId> IdsOf(const std::vector<qv::TemporaryDimensionBase*>& dimensions) {
         std::vector<drav::ElementId> ids;

@@ -147,6 +147,27 @@ TEST_F(ManagerSelectionTest, DeletingTheSelectedElementDeletesItsDimensions) {
     }
 }
 
+// Clearing deletes the selected dimension, which leaves the selection: the manager then shows the plane,
+// the one element still selected, while the first clearing is still under way.
+TEST_F(ManagerSelectionTest, ASelectedDimensionLeavingTheSelectionWhileClearedShowsWhatStaysSelected) {
+    m_scene.Select({m_pWestGrid});
+    const std::vector<qv::TemporaryDimensionBase*> gridDimensions = Shown();
+    ASSERT_FALSE(gridDimensions.empty());
+    const std::vector<drav::ElementId> gridIds = IdsOf(gridDimensions);
+
+    m_scene.Select({gridDimensions.front()->GetOwnerElement(), m_pEastPlane});
+
+    ASSERT_EQ(drav::ISelection::Get()->GetGraphicsNodeReferences().size(), 1u);
+    auto* pDriveObject = drav::QueryAs<qv::TemporaryDimensionDriveObject>(m_manager.GetDriveObject());
+    ASSERT_NE(pDriveObject, nullptr);
+    EXPECT_EQ(pDriveObject->GetTargetElement(), m_pEastPlane);
+    EXPECT_EQ(ValuesOf(Shown()), (std::vector<double>{8000.0, 3000.0}));
+    for (const drav::ElementId& id : gridIds) {
+        EXPECT_FALSE(InDocument(id));
+    }
+    EXPECT_EQ(Warnings(), Messages{});
+}
+
 TEST_F(ManagerSelectionTest, ASelectionWithoutDocumentViewOrBasicInformationIsReportedAndChangesNothing) {
     m_scene.Select({m_pEastPlane});
     const std::vector<drav::ElementId> shown = IdsOf(Shown());
@@ -354,6 +375,25 @@ TEST_F(ManagerPlacementTest, ACursorAtNoPlaceIsRefusedAndChangesNothing) {
     EXPECT_EQ(IdsOf(Shown()), shown);
 }
 
+// A door measured along its direction to the host's target point, the cursor so far out that the
+// whole-step correction would take the point past the largest number: that correction is not made, and the
+// point stays where the cursor put it.
+TEST_F(ManagerPlacementTest, ACursorAtTheEdgeOfTheNumbersKeepsAFinitePendingPoint) {
+    auto* pProxy =
+        Place<qv::TemporaryDimensionPointProxyDriveObject>(BuiltInCategoryUniIdentities::BICU_NEW_DOOR);
+    pProxy->SetObjectDir({3, 4, 0});
+    pProxy->SetIsUseTargetPointToCreateDimension(true);
+    pProxy->SetTargetPoint({0, 0, 0});
+    const Vector3d farOut(-1e300, std::numeric_limits<double>::max(), 0);
+
+    Vector3d out;
+    EXPECT_TRUE(m_manager.ProcessMouseMove(View(), farOut, nullptr, &out));
+
+    EXPECT_EQ(out, farOut);
+    EXPECT_EQ(PointsOf(*pProxy), std::vector<Vector3d>{farOut});
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
 TEST_F(ManagerPlacementTest, InitRefusesWhatItCannotBindAndLeavesTheManagerAsItWas) {
     auto* pProxy = PlaceFreePoint();
     const std::vector<drav::ElementId> shown = IdsOf(Shown());
@@ -451,6 +491,32 @@ TEST_F(ManagerPlacementTest, ClearLetsGoOfThePlacementAndUpdatesWithoutADriveObj
     }
     EXPECT_FALSE(m_manager.ProcessMouseMove(View(), {1234, 2345, 0}, nullptr, nullptr));
     EXPECT_EQ(Warnings(), Messages{L"m_opDriveObject为空"});
+}
+
+// The host selected the first dimension and then deleted the grid it measures to. Removing it once an entry
+// is finished empties the selection, which clears the other dimension while the removal is under way.
+TEST_F(ManagerPlacementTest, AnInvalidSelectedDimensionRemovedAfterAnEntryClearsTheOthersOnce) {
+    PlaceFreePoint();
+    const std::vector<qv::TemporaryDimensionBase*> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    const drav::ElementId typedInto = shown[1]->GetDimensionId();
+    m_scene.Select({shown[0]->GetOwnerElement()});
+    ASSERT_EQ(IdsOf(Shown()), IdsOf(shown));
+    const auto* pFirst = drav::QueryAs<qv::TemporaryLengthDimension>(shown[0]);
+    ASSERT_NE(pFirst, nullptr);
+    std::wstring errorText;
+    ASSERT_TRUE(
+        m_scene.GetDocument()->DeleteElement(pFirst->GetOtherRef()->GetReferencedElementId(), errorText));
+    ASSERT_FALSE(shown[0]->IsValid());
+    ASSERT_TRUE(shown[1]->IsValid());
+    qvtest::ClearRecords();
+
+    Editor()->TypeValue(typedInto, 3000.0, 1);
+
+    EXPECT_TRUE(drav::ISelection::Get()->GetGraphicsNodeReferences().empty());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(InDocument(typedInto));
+    EXPECT_EQ(Warnings(), Messages{});
 }
 
 TEST_F(ManagerPlacementTest, DestroyingTheManagerDeletesItsDimensionsWithoutARedraw) {

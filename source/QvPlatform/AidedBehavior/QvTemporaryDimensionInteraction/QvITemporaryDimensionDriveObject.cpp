@@ -114,7 +114,14 @@ int ITemporaryDimensionDriveObject::GetTemporaryDimensionCount() {
 }
 
 void ITemporaryDimensionDriveObject::ClearTemporaryDimensions() {
-    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
+    // Unlisted before the first deletion: deleting a selected dimension changes the selection, whose
+    // handlers may clear this object again, or release it, before the walk is over.
+    std::vector<ListedTemporaryDimension> listed;
+    listed.swap(m_temporaryDimensions);
+    m_editingTemporaryDimensionId = drav::ElementId::InvalidID;
+    m_editingTemporaryDimensionValue = 0.0;
+    for (const ListedTemporaryDimension& entry : listed) {
+        TemporaryDimensionBase* dimension = FindListedDimension(entry);
         if (dimension == nullptr) {
             continue;
         }
@@ -135,9 +142,6 @@ void ITemporaryDimensionDriveObject::ClearTemporaryDimensions() {
             QV_DEBUG_WARN(errorText);
         }
     }
-    m_temporaryDimensions.clear();
-    m_editingTemporaryDimensionId = drav::ElementId::InvalidID;
-    m_editingTemporaryDimensionValue = 0.0;
 }
 
 bool ITemporaryDimensionDriveObject::RemoveTemporaryDimension(TemporaryDimensionBase* dimension) {
@@ -151,28 +155,47 @@ bool ITemporaryDimensionDriveObject::RemoveTemporaryDimension(TemporaryDimension
             continue;
         }
         // Unlisted before anything can fail, so that nothing ever tries to delete it again.
+        const ListedTemporaryDimension removed = listed;
         listed = ListedTemporaryDimension();
-        drav::IDocument* document = entry->GetDocument();
-        if (document == nullptr) {
-            QV_DEBUG_WARN(L"pDoc为空");
-            return false;
-        }
-        std::wstring errorText;
-        if (!document->DeleteElement(dimensionId, errorText)) {
-            QV_DEBUG_WARN(errorText);
-            return false;
-        }
-        return true;
+        return DeleteUnlistedDimension(removed, QV_FUNCTION_NAME);
     }
     return true;
 }
 
 bool ITemporaryDimensionDriveObject::RemoveInvalidTemporaryDimension() {
-    // RemoveTemporaryDimension only unlists the entry it removes, so the walk is not disturbed.
-    for (TemporaryDimensionBase* dimension : GetTemporaryDimensions()) {
+    // Every invalid dimension is unlisted before the first is deleted, and the deletions touch nothing of
+    // this object: deleting a selected dimension changes the selection, whose handlers may clear this
+    // object again, or release it.
+    std::vector<ListedTemporaryDimension> invalid;
+    for (ListedTemporaryDimension& listed : m_temporaryDimensions) {
+        const TemporaryDimensionBase* dimension = FindListedDimension(listed);
         if (dimension != nullptr && !dimension->IsValid()) {
-            RemoveTemporaryDimension(dimension);
+            invalid.push_back(listed);
+            listed = ListedTemporaryDimension();
         }
+    }
+    for (const ListedTemporaryDimension& removed : invalid) {
+        DeleteUnlistedDimension(removed, QV_FUNCTION_NAME);
+    }
+    return true;
+}
+
+bool ITemporaryDimensionDriveObject::DeleteUnlistedDimension(const ListedTemporaryDimension& removed,
+                                                             const std::string& function) {
+    // Looked up again: what an earlier deletion set off may have deleted it already.
+    const TemporaryDimensionBase* dimension = FindListedDimension(removed);
+    if (dimension == nullptr) {
+        return true;
+    }
+    drav::IDocument* document = dimension->GetDocument();
+    if (document == nullptr) {
+        QV_DEBUG_WARN_IN(function, L"pDoc为空");
+        return false;
+    }
+    std::wstring errorText;
+    if (!document->DeleteElement(removed.dimensionId, errorText)) {
+        QV_DEBUG_WARN_IN(function, errorText);
+        return false;
     }
     return true;
 }

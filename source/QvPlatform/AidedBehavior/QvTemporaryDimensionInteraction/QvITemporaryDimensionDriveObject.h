@@ -96,7 +96,8 @@ public:
     std::vector<TemporaryDimensionBase*> GetTemporaryDimensions() const;
     int GetTemporaryDimensionCount();
     // Deletes every listed dimension from its document and empties the list; a failure on one dimension
-    // never stops the others.
+    // never stops the others. The list is emptied first, so that what a deletion sets off (a selected
+    // dimension leaving the selection) finds nothing listed, and may even release the object.
     void ClearTemporaryDimensions();
     // Unlists the dimension (its entry becomes null) and deletes it from its document.
     bool RemoveTemporaryDimension(TemporaryDimensionBase* dimension);
@@ -121,6 +122,9 @@ private:
     // The dimension while it is still in its open document; null once removed, deleted or closed.
     static TemporaryDimensionBase* FindListedDimension(const ListedTemporaryDimension& listed);
 
+    // Deletes a dimension just unlisted from its document, unless it is gone already; false, with a warning
+    // in `function`, when that fails. Touches nothing of the object, which the deletion may release.
+    static bool DeleteUnlistedDimension(const ListedTemporaryDimension& removed, const std::string& function);
     TemporaryDimensionBase* FindTemporaryDimensionById(const drav::ElementId& id) const;
     // The fields a copy takes over: everything but the dimensions and the edit of one of them.
     void CopySettingsFrom(const ITemporaryDimensionDriveObject& other);

@@ -27,6 +27,7 @@
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionManager.h"
+#include "QvTemporaryDimensionPointUtils.h"
 #include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "QvTemporaryDimensionSnapUtils.h"
 #include "Snap/ISnap.h"
@@ -159,7 +160,11 @@ drav::Vector3d TemporaryDimensionInteractionUtils::GetPointAjustedByTemporaryDim
             continue;
         }
         const double snapLength = GetSnapLength(view, a, b);
-        result += (a - b).GetNormalized() * (snapLength - distance);
+        // Near the largest numbers a correction may carry the point past them: the point then stays.
+        const drav::Vector3d corrected = result + (a - b).GetNormalized() * (snapLength - distance);
+        if (IsFinitePoint(corrected)) {
+            result = corrected;
+        }
     }
     return result;
 }

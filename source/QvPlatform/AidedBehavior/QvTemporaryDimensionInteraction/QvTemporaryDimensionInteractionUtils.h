@@ -60,7 +60,8 @@ public:
     static std::vector<drav::ElementId> GetAllTemporaryDimensionIds(
         const ITemporaryDimensionDriveObject* driveObject);
     // `point` moved, for each valid listed length dimension whose id is in `ids`, along that dimension so
-    // that it measures a whole multiple of the increment step; the corrections add up.
+    // that it measures a whole multiple of the increment step; the corrections add up, but one that would
+    // carry the point past the largest numbers is left out.
     static drav::Vector3d GetPointAjustedByTemporaryDimensionIncrementSnap(
         const drav::IUiView* view, const drav::Vector3d& point, ITemporaryDimensionDriveObject* driveObject,
         const std::vector<drav::ElementId>& ids);

@@ -1,7 +1,6 @@
 #include "QvTemporaryDimensionManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -26,6 +25,7 @@
 #include "QvTemporaryDimensionCreator.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionDriveObject.h"
+#include "QvTemporaryDimensionPointUtils.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyManager.h"
 #include "TemporaryDimension/TemporaryDimensionBase.h"
@@ -125,10 +125,6 @@ bool IsDigitKey(int key) {
     constexpr int NUMERIC_KEYPAD_9 = 0x69;
     return (key >= MAIN_KEYBOARD_0 && key <= MAIN_KEYBOARD_9) ||
            (key >= NUMERIC_KEYPAD_0 && key <= NUMERIC_KEYPAD_9);
-}
-
-bool IsFinite(const drav::Vector3d& point) {
-    return std::isfinite(point.X()) && std::isfinite(point.Y()) && std::isfinite(point.Z());
 }
 
 }  // namespace
@@ -391,7 +387,7 @@ bool TemporaryDimensionManager::ProcessMouseMove(drav::IUiView* pUiView, const d
         return false;
     }
     // A cursor at no place would become a pending point, and every dimension built from it would be void.
-    if (!IsFinite(position)) {
+    if (!IsFinitePoint(position)) {
         QV_DEBUG_WARN(L"position无效");
         return false;
     }

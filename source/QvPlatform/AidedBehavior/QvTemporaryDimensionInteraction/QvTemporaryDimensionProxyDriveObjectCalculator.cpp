@@ -17,6 +17,7 @@
 #include "QvITemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionDebugWarn.h"
 #include "QvTemporaryDimensionDriveObject.h"
+#include "QvTemporaryDimensionPointUtils.h"
 #include "TemporaryDimension/TemporaryArc3PtsDimension.h"
 #include "TemporaryDimension/TemporaryArcDimension.h"
 #include "TemporaryDimension/TemporaryDimensionProxyReference.h"
@@ -68,7 +69,7 @@ bool GetEditingDimension(const drav::IModelView* pModelView,
 // say); such a point is refused like a value that is no number, and the points stay as they were.
 bool MovePendingPoint(ITemporaryDimensionProxyDriveObject* pProxyDriveObject, int index,
                       const drav::Vector3d& point, const std::string& function) {
-    if (!std::isfinite(point.X()) || !std::isfinite(point.Y()) || !std::isfinite(point.Z())) {
+    if (!IsFinitePoint(point)) {
         QV_DEBUG_WARN_IN(function, L"value无效");
         return false;
     }
