@@ -1,13 +1,14 @@
-// One mouse move's module work while an element is placed: the manager's ProcessMouseMove, which refreshes
-// the selector's candidates by one pick over the viewport, clears the previous dimensions, stores the cursor
-// as the pending point and runs the creator's reference-dimension road of the element's current point. A
-// point placed freely and a wall's first point snapped onto a grid line; with the default strategies, and
-// with the architecture dispatcher, reporter factory and data cache installed. Plans of 100, 1,000 and 10,000
-// visible grids, reference planes and walls with a door and a window, in documents of 1,000 and of 100,000
-// elements showing the same view.
+// The module's work on a host's calls: one mouse move while an element is placed (the manager's
+// ProcessMouseMove, which refreshes the selector's candidates by one pick over the viewport, clears the
+// previous dimensions, stores the cursor as the pending point and runs the creator's dimension roads), the
+// selection of an element through the platform's selection event, and a typed value confirmed through the
+// editor's input event. A point placed freely, a wall's first point snapped onto a grid line, a line's second
+// point and an arc's third point; with the default strategies, and with the architecture dispatcher, reporter
+// factory and data cache installed. Plans of 100, 1,000 and 10,000 visible grids, reference planes and walls
+// with a door and a window, in documents of 1,000 and of 100,000 elements showing the same view.
 //
-// Each move is timed on its own (manual time), so that the `median_us` and `p99_us` counters give the median
-// and the 99th percentile of one move.
+// Each call is timed on its own (manual time), so that the `median_us` and `p99_us` counters give the median
+// and the 99th percentile of one call.
 
 #include <benchmark/benchmark.h>
 
@@ -16,18 +17,22 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "Model/Document.h"
 #include "Model/ModelView.h"
+#include "Pick/Selection.h"
 #include "QvTemporaryDimensionDataCacheUint.h"
 #include "QvTemporaryDimensionDriveObject.h"
 #include "QvTemporaryDimensionManager.h"
+#include "QvTemporaryDimensionReferenceRelationshipManager.h"
 #include "QvTemporaryDimensionReferenceReporter.h"
 #include "QvTemporaryDimensionReferenceSelector.h"
 #include "QvTemporaryDimensionReferenceStrategyDispatcher.h"
@@ -35,9 +40,12 @@
 #include "SceneBuilder/SceneBuilder.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceReporter.h"
 #include "TemporaryDimension/QvArchitectureTemporaryDimensionReferenceStrategyDispatcher.h"
+#include "TemporaryDimensionUI/RecordingTemporaryDimensionEditor.h"
 #include "UiView/UiDocument.h"
+#include "drav/DevService/DebugMessageMgr.h"
 #include "drav/Math/Vector2d.h"
 #include "drav/Math/Vector3d.h"
+#include "drav/Pick/ISelection.h"
 #include "drav/Snap/ISnap.h"
 #include "qv/ModelBase/CategoryUniIdentities.h"
 #include "qv/TemporaryDimension/TemporaryDimensionBase.h"
@@ -87,16 +95,15 @@ public:
 
     qv::SceneBuilder& GetScene() { return m_scene; }
     // A point inside the middle cell, on none of its elements.
-    drav::Vector3d GetCursor() const {
-        const drav::Vector2d origin = CellOrigin(m_visible.columns / 2, m_visible.rows / 2);
-        return {origin.X() + 1100.0, origin.Y() + m_cellHeight * 0.3, 0.0};
-    }
-    // The grid line of the middle cell, and a point on it.
+    drav::Vector3d GetCursor() const { return InMiddleCell(1100.0, 0.3); }
+    // The grid line, the wall and the door of the middle cell.
     const qv::GridNew* GetMiddleGrid() const { return m_pMiddleGrid; }
-    drav::Vector3d GetPointOnGrid() const {
-        const drav::Vector2d origin = CellOrigin(m_visible.columns / 2, m_visible.rows / 2);
-        return {origin.X() + 100.0, origin.Y() + m_cellHeight * 0.3, 0.0};
-    }
+    const qv::Wall* GetMiddleWall() const { return m_pMiddleWall; }
+    const qv::QvDoor* GetMiddleDoor() const { return m_pMiddleDoor; }
+    // Points of the middle cell, on none of its elements unless said.
+    drav::Vector3d GetPointOnGrid() const { return InMiddleCell(100.0, 0.3); }
+    drav::Vector3d GetPointLeftOfCursor() const { return InMiddleCell(500.0, 0.2); }
+    drav::Vector3d GetPointRightOfCursor() const { return InMiddleCell(1700.0, 0.2); }
 
 private:
     qv::SceneViewSettings ViewSettings() const {
@@ -109,27 +116,36 @@ private:
     }
 
     drav::Vector2d CellOrigin(int column, int row) const { return {CELL_WIDTH * column, m_cellHeight * row}; }
+    // `x` across the middle cell from its origin, `heightFraction` of its height up.
+    drav::Vector3d InMiddleCell(double x, double heightFraction) const {
+        const drav::Vector2d origin = CellOrigin(m_visible.columns / 2, m_visible.rows / 2);
+        return {origin.X() + x, origin.Y() + m_cellHeight * heightFraction, 0.0};
+    }
 
     void AddCell(int column, int row) {
         const drav::Vector2d o = CellOrigin(column, row);
         const double h = m_cellHeight;
         const qv::GridNew* grid =
             m_scene.AddGrid({o.X() + 100.0, o.Y() + 100.0}, {o.X() + 100.0, o.Y() + h - 100.0});
-        if (column == m_visible.columns / 2 && row == m_visible.rows / 2) {
-            m_pMiddleGrid = grid;
-        }
         m_scene.AddReferencePlane({o.X() + 300.0, o.Y() + 100.0}, {o.X() + 1900.0, o.Y() + 100.0});
         qv::Wall* wall = m_scene.AddWall({o.X() + 300.0, o.Y() + h / 2.0}, {o.X() + 1900.0, o.Y() + h / 2.0});
         qv::SceneOpeningSettings opening;
         opening.width = 500.0;
-        m_scene.AddDoor(wall, {o.X() + 700.0, o.Y() + h / 2.0}, opening);
+        const qv::QvDoor* door = m_scene.AddDoor(wall, {o.X() + 700.0, o.Y() + h / 2.0}, opening);
         m_scene.AddWindow(wall, {o.X() + 1500.0, o.Y() + h / 2.0}, opening);
+        if (column == m_visible.columns / 2 && row == m_visible.rows / 2) {
+            m_pMiddleGrid = grid;
+            m_pMiddleWall = wall;
+            m_pMiddleDoor = door;
+        }
     }
 
     PlanSize m_visible;
     double m_cellHeight;
     qv::SceneBuilder m_scene;
     const qv::GridNew* m_pMiddleGrid = nullptr;
+    const qv::Wall* m_pMiddleWall = nullptr;
+    const qv::QvDoor* m_pMiddleDoor = nullptr;
 };
 
 // One plan alive at a time: a 100,000-element plan is large.
@@ -180,42 +196,97 @@ private:
     bool m_architecture;
 };
 
-// An element being placed, its first point at `point` (drawn there by `pSnap` when given), handed to a
-// manager as the host's placement tool does.
+// The host's side of the module: a manager subscribed to the platform's selection event, with the recording
+// value editor installed so that typed values reach it. Everything installed is taken out again.
+class Host {
+public:
+    explicit Host(Plan& plan) : m_pUiView(plan.GetScene().GetUiView()) {
+        auto editorCreator = drav::MakeOwner<qv::RecordingTemporaryDimensionEditorCreator>();
+        m_pEditorCreator = editorCreator.get();
+        qv::TemporaryDimensionReferenceStrategyManager::Get()->SetEditorCreator(std::move(editorCreator));
+        m_manager.AddToSelectionChangeEvent(drav::ISelection::Get()->GetSelectionChangeEvent());
+    }
+    ~Host() {
+        m_manager.RemoveFromSelectionChangeEvent(drav::ISelection::Get()->GetSelectionChangeEvent());
+        drav::Selection::Instance()->Clear();
+        m_manager.Clear();
+        if (qv::RecordingTemporaryDimensionEditor* pEditor = m_pEditorCreator->GetLastEditor()) {
+            m_manager.RemoveFromInputEvent(pEditor->GetInputEvent());
+        }
+        qv::TemporaryDimensionReferenceStrategyManager::Get()->SetEditorCreator(nullptr);
+    }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    drav::UiView* GetUiView() const { return m_pUiView; }
+    qv::TemporaryDimensionManager& GetManager() { return m_manager; }
+    // The manager's value editor, while it has one.
+    qv::RecordingTemporaryDimensionEditor* GetEditor() const { return m_pEditorCreator->GetLastEditor(); }
+
+    // The dimensions the manager shows.
+    std::vector<const qv::TemporaryDimensionBase*> GetShown() const {
+        std::vector<const qv::TemporaryDimensionBase*> shown;
+        if (const qv::ITemporaryDimensionDriveObject* pDriveObject = m_manager.GetDriveObject()) {
+            for (const qv::TemporaryDimensionBase* pDimension : pDriveObject->GetTemporaryDimensions()) {
+                if (pDimension != nullptr) {
+                    shown.push_back(pDimension);
+                }
+            }
+        }
+        return shown;
+    }
+    // What the dimensions shown measure, together: the same before and after a change that keeps the
+    // module's behaviour.
+    double GetMeasuredLength() const {
+        double length = 0.0;
+        for (const qv::TemporaryDimensionBase* pDimension : GetShown()) {
+            length += pDimension->GetValue();
+        }
+        return length;
+    }
+
+private:
+    drav::UiView* m_pUiView;
+    qv::RecordingTemporaryDimensionEditorCreator* m_pEditorCreator = nullptr;
+    qv::TemporaryDimensionManager m_manager;
+};
+
+// An element being placed, handed to the host's manager as the host's placement tool does: the points
+// before the current one placed at `fixedPoints` (a move there, then the next status, as a click does), the
+// current one at `point` (drawn there by `pSnap` when given).
 class Placement {
 public:
     Placement(Plan& plan, drav::OwnerPtr<qv::ITemporaryDimensionProxyDriveObject> driveObject,
-              const drav::Vector3d& point, drav::OwnerPtr<drav::ISnap> snap)
-        : m_pUiView(plan.GetScene().GetUiView()),
+              std::initializer_list<drav::Vector3d> fixedPoints, const drav::Vector3d& point,
+              drav::OwnerPtr<drav::ISnap> snap)
+        : m_host(plan),
           m_pDriveObject(driveObject.get()),
           m_counter(plan.GetScene().GetDocument(), m_pDriveObject),
           m_point(point),
           m_opSnap(std::move(snap)) {
-        m_manager.Init(m_pUiView, std::move(driveObject));
-        m_manager.UpdateDriveObjectStatus(qv::DriveObjectStatus::SelectingFirstPoint);
+        qv::TemporaryDimensionManager& manager = m_host.GetManager();
+        manager.Init(m_host.GetUiView(), std::move(driveObject));
+        manager.UpdateDriveObjectStatus(qv::DriveObjectStatus::SelectingFirstPoint);
+        qv::DriveObjectStatus next = qv::DriveObjectStatus::SelectingSecondPoint;
+        for (const drav::Vector3d& fixed : fixedPoints) {
+            manager.ProcessMouseMove(m_host.GetUiView(), fixed, nullptr, nullptr);
+            manager.UpdateDriveObjectStatus(next);
+            next = qv::DriveObjectStatus::SelectingThirdPoint;
+        }
     }
     Placement(const Placement&) = delete;
     Placement& operator=(const Placement&) = delete;
-    ~Placement() { m_manager.Clear(); }
 
+    Host& GetHost() { return m_host; }
     // One mouse move.
     int Move() {
         drav::Vector3d placed;
-        m_manager.ProcessMouseMove(m_pUiView, m_point, m_opSnap.get(), &placed);
+        m_host.GetManager().ProcessMouseMove(m_host.GetUiView(), m_point, m_opSnap.get(), &placed);
         return m_pDriveObject->GetTemporaryDimensionCount();
-    }
-    // What the dimensions of the last move measure, together: the same before and after a change that
-    // keeps the module's behaviour.
-    double GetMeasuredLength() const {
-        double length = 0.0;
-        for (const qv::TemporaryDimensionBase* dimension : m_pDriveObject->GetTemporaryDimensions()) {
-            length += dimension != nullptr ? dimension->GetValue() : 0.0;
-        }
-        return length;
     }
     // The candidates a refresh finds, counted by a selector of its own.
     std::size_t GetCandidateCount() {
-        m_counter.RefreshCandidates(m_pUiView);
+        m_counter.RefreshCandidates(m_host.GetUiView());
         std::size_t candidates = 0;
         for (const auto& [type, elements] : m_counter.GetCandidates()) {
             candidates += elements.size();
@@ -224,11 +295,10 @@ public:
     }
 
 private:
-    drav::UiView* m_pUiView;
+    Host m_host;
     // Owned by the manager.
     qv::ITemporaryDimensionProxyDriveObject* m_pDriveObject;
     qv::TemporaryDimensionReferenceSelector m_counter;
-    qv::TemporaryDimensionManager m_manager;
     drav::Vector3d m_point;
     drav::OwnerPtr<drav::ISnap> m_opSnap;
 };
@@ -238,7 +308,7 @@ Placement PlacingPoint(Plan& plan) {
     return Placement(plan,
                      drav::MakeOwner<qv::TemporaryDimensionPointProxyDriveObject>(
                          drav::BuiltInCategoryUniIdentities::BICU_POINT_FAMILY),
-                     plan.GetCursor(), nullptr);
+                     {}, plan.GetCursor(), nullptr);
 }
 
 // A wall's first point snapped onto a grid line.
@@ -247,21 +317,56 @@ Placement PlacingLineOnGrid(Plan& plan) {
     return Placement(plan,
                      drav::MakeOwner<qv::TemporaryDimensionLinearProxyDriveObject>(
                          drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL),
-                     point,
+                     {}, point,
                      plan.GetScene().MakeSnap(drav::SnapType::Nearest, point, plan.GetMiddleGrid(), point));
 }
 
-// Medians and 99th percentiles of the moves, in microseconds.
-void ReportPercentiles(benchmark::State& state, std::vector<double>& moves) {
-    if (moves.empty()) {
+// A wall's second point at the cursor, its first one left of it.
+Placement PlacingLineSecondPoint(Plan& plan) {
+    return Placement(plan,
+                     drav::MakeOwner<qv::TemporaryDimensionLinearProxyDriveObject>(
+                         drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL),
+                     {plan.GetPointLeftOfCursor()}, plan.GetCursor(), nullptr);
+}
+
+// An arc wall's third point at the cursor, its ends left and right of it.
+Placement PlacingArcThirdPoint(Plan& plan) {
+    return Placement(plan,
+                     drav::MakeOwner<qv::TemporaryDimensionArcBy3PtsProxyDriveObject>(
+                         drav::BuiltInCategoryUniIdentities::BICU_STRUCTURE_WALL),
+                     {plan.GetPointLeftOfCursor(), plan.GetPointRightOfCursor()}, plan.GetCursor(), nullptr);
+}
+
+// Medians and 99th percentiles of the calls, in microseconds.
+void ReportPercentiles(benchmark::State& state, std::vector<double>& calls) {
+    if (calls.empty()) {
         return;
     }
-    std::sort(moves.begin(), moves.end());
-    const auto at = [&moves](double fraction) {
-        return moves[std::min(moves.size() - 1, static_cast<std::size_t>(fraction * moves.size()))] * 1e6;
+    std::sort(calls.begin(), calls.end());
+    const auto at = [&calls](double fraction) {
+        return calls[std::min(calls.size() - 1, static_cast<std::size_t>(fraction * calls.size()))] * 1e6;
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
+}
+
+// Times each `timed()` on its own, after an untimed `prepare()`, and reports the percentiles and the debug
+// warnings the calls raised.
+template <class Prepare, class Timed>
+void TimeEach(benchmark::State& state, Prepare prepare, Timed timed) {
+    drav::DebugMessageMgr::ClearWarnings();
+    std::vector<double> calls;
+    calls.reserve(1 << 16);
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        timed();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        calls.push_back(elapsed.count());
+    }
+    state.counters["warnings"] = static_cast<double>(drav::DebugMessageMgr::GetWarnings().size());
+    ReportPercentiles(state, calls);
 }
 
 using PlacementOf = Placement (*)(Plan&);
@@ -281,18 +386,59 @@ void RunMoves(benchmark::State& state, int visibleElements, int documentElements
     placement.Move();
     state.counters["dimensions"] = placement.Move();
     state.counters["candidates"] = static_cast<double>(placement.GetCandidateCount());
-    state.counters["measured_mm"] = placement.GetMeasuredLength();
+    state.counters["measured_mm"] = placement.GetHost().GetMeasuredLength();
+    TimeEach(
+        state, [] {}, [&placement] { benchmark::DoNotOptimize(TimedMouseMove(placement)); });
+}
 
-    std::vector<double> moves;
-    moves.reserve(1 << 16);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(TimedMouseMove(placement));
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(elapsed.count());
-        moves.push_back(elapsed.count());
-    }
-    ReportPercentiles(state, moves);
+// The element of the plan a selection benchmark selects.
+using SelectedOf = const drav::IElement* (*)(const Plan&);
+
+// The timed selections, for an instruction profile as the moves.
+[[gnu::noinline]] void TimedSelection(Plan& plan, const drav::IElement* pElement) {
+    plan.GetScene().Select({pElement});
+}
+
+// The element selected through the platform's selection, again and again: each selection makes the manager
+// build the element's dimensions on a new drive object.
+void RunSelections(benchmark::State& state, int visibleElements, int documentElements,
+                   SelectedOf selectedOf) {
+    Plan& plan = PlanOf(visibleElements, documentElements);
+    const Strategies strategies(true);
+    Host host(plan);
+    const drav::IElement* pElement = selectedOf(plan);
+    TimedSelection(plan, pElement);
+    state.counters["dimensions"] = static_cast<double>(host.GetShown().size());
+    state.counters["measured_mm"] = host.GetMeasuredLength();
+    TimeEach(
+        state, [] {}, [&plan, pElement] { TimedSelection(plan, pElement); });
+}
+
+// The typed value, confirmed, for an instruction profile as the moves.
+[[gnu::noinline]] void TimedTypedValue(Host& host, const drav::ElementId& dimensionId, double value) {
+    // The editor's input kind of an entry finished (0 is a value changed while typing).
+    constexpr int ENTRY_FINISHED = 1;
+    host.GetEditor()->TypeValue(dimensionId, value, ENTRY_FINISHED);
+}
+
+// A value typed into the first dimension of a point being placed and confirmed, after a move that shows the
+// dimensions again: the editor's input event moves the point and tells the host the entry finished.
+void RunTypedValues(benchmark::State& state, int visibleElements, int documentElements) {
+    Plan& plan = PlanOf(visibleElements, documentElements);
+    const Strategies strategies(true);
+    Placement placement = PlacingPoint(plan);
+    Host& host = placement.GetHost();
+    drav::ElementId typedInto;
+    const auto moveAndPick = [&placement, &host, &typedInto] {
+        placement.Move();
+        typedInto = host.GetShown().front()->GetDimensionId();
+    };
+    constexpr double TYPED_VALUE = 1000.0;
+    moveAndPick();
+    TimedTypedValue(host, typedInto, TYPED_VALUE);
+    state.counters["dimensions"] = static_cast<double>(host.GetShown().size());
+    state.counters["measured_mm"] = host.GetMeasuredLength();
+    TimeEach(state, moveAndPick, [&host, &typedInto] { TimedTypedValue(host, typedInto, TYPED_VALUE); });
 }
 
 // The resident memory, in kilobytes.
@@ -304,20 +450,48 @@ double ResidentKilobytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-// The memory a long run of moves leaves behind: what the first 1,000 moves had grown to against what
-// 100,000 more leave.
-void MemoryOverMoves(benchmark::State& state) {
-    Placement placement = PlacingPoint(PlanOf(1000, 1000));
+// What a long run of moves may leave behind, read after the first 1,000 moves and again after 100,000 more:
+// the document's elements, the relation records, the heap in use and the resident memory.
+struct Footprint {
+    double elements;
+    double relations;
+    double heapKilobytes;
+    double residentKilobytes;
+
+    static Footprint Of(Plan& plan) {
+        return {static_cast<double>(plan.GetScene().GetDocument()->GetElementCount()),
+                static_cast<double>(
+                    qv::TemporaryDimensionReferenceRelationshipManager::Get()->GetRelationCount()),
+                static_cast<double>(mallinfo2().uordblks) / 1024.0, ResidentKilobytes()};
+    }
+};
+
+void MemoryOverMoves(benchmark::State& state, PlacementOf placementOf, bool architecture) {
+    Plan& plan = PlanOf(1000, 1000);
+    const Strategies strategies(architecture);
+    Placement placement = placementOf(plan);
     for (auto _ : state) {
         for (int warmUp = 0; warmUp < 1000; ++warmUp) {
             benchmark::DoNotOptimize(placement.Move());
         }
-        const double before = ResidentKilobytes();
+        const Footprint before = Footprint::Of(plan);
         for (int moves = 0; moves < 100000; ++moves) {
             benchmark::DoNotOptimize(placement.Move());
         }
-        state.counters["growth_kB"] = ResidentKilobytes() - before;
+        const Footprint after = Footprint::Of(plan);
+        state.counters["elements_growth"] = after.elements - before.elements;
+        state.counters["relations_growth"] = after.relations - before.relations;
+        state.counters["heap_growth_kB"] = after.heapKilobytes - before.heapKilobytes;
+        state.counters["growth_kB"] = after.residentKilobytes - before.residentKilobytes;
     }
+}
+
+std::string StrategiesName(bool architecture) {
+    return architecture ? "/architecture" : "/default";
+}
+
+std::string PlanName(int visible, int document) {
+    return "/visible:" + std::to_string(visible) + "/document:" + std::to_string(document);
 }
 
 }  // namespace
@@ -329,22 +503,51 @@ int main(int argc, char** argv) {
         {100, 1000}, {1000, 1000}, {100, 100000}, {1000, 100000}, {10000, 100000}};
     const std::pair<const char*, PlacementOf> placements[] = {
         {"MouseMovePlacingPoint", PlacingPoint}, {"MouseMovePlacingLineOnGrid", PlacingLineOnGrid}};
+    // The whole road, among 1,000 visible elements, with the architecture strategies.
+    const std::pair<const char*, PlacementOf> laterPoints[] = {
+        {"MouseMovePlacingLineSecondPoint", PlacingLineSecondPoint},
+        {"MouseMovePlacingArcThirdPoint", PlacingArcThirdPoint}};
+    const std::pair<const char*, SelectedOf> selections[] = {
+        {"SelectionOfWall", [](const Plan& plan) -> const drav::IElement* { return plan.GetMiddleWall(); }},
+        {"SelectionOfDoor", [](const Plan& plan) -> const drav::IElement* { return plan.GetMiddleDoor(); }},
+        {"SelectionOfGrid", [](const Plan& plan) -> const drav::IElement* { return plan.GetMiddleGrid(); }}};
+    const auto timed = [](benchmark::internal::Benchmark* pBenchmark) {
+        pBenchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
+    };
     for (const auto& [visible, document] : plans) {
         for (const auto& [name, placementOf] : placements) {
             for (const bool architecture : {false, true}) {
-                const std::string fullName =
-                    std::string(name) + (architecture ? "/architecture" : "/default") +
-                    "/visible:" + std::to_string(visible) + "/document:" + std::to_string(document);
-                benchmark::RegisterBenchmark(fullName.c_str(), RunMoves, visible, document, placementOf,
-                                             architecture)
-                    ->UseManualTime()
-                    ->Unit(benchmark::kMicrosecond);
+                timed(benchmark::RegisterBenchmark(
+                    (name + StrategiesName(architecture) + PlanName(visible, document)).c_str(), RunMoves,
+                    visible, document, placementOf, architecture));
             }
         }
+        if (visible != 1000) {
+            continue;
+        }
+        for (const auto& [name, placementOf] : laterPoints) {
+            timed(benchmark::RegisterBenchmark(
+                (name + StrategiesName(true) + PlanName(visible, document)).c_str(), RunMoves, visible,
+                document, placementOf, true));
+        }
+        for (const auto& [name, selectedOf] : selections) {
+            timed(benchmark::RegisterBenchmark(
+                (name + StrategiesName(true) + PlanName(visible, document)).c_str(), RunSelections, visible,
+                document, selectedOf));
+        }
+        timed(benchmark::RegisterBenchmark(
+                  ("TypedValueConfirmed" + StrategiesName(true) + PlanName(visible, document)).c_str(),
+                  RunTypedValues, visible, document)
+                  // A fixed count: each typed value waits for an untimed move, a thousand times as long.
+                  ->Iterations(2000));
     }
-    benchmark::RegisterBenchmark("MemoryOver100000Moves/visible:1000/document:1000", MemoryOverMoves)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    for (const bool architecture : {false, true}) {
+        benchmark::RegisterBenchmark(
+            ("MemoryOver100000Moves" + StrategiesName(architecture) + PlanName(1000, 1000)).c_str(),
+            MemoryOverMoves, PlacingPoint, architecture)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "QvTemporaryDimensionInteractionExport.h"
@@ -53,6 +54,8 @@ public:
     // A re-picked target is stored in one record at most: a later matching record off its plane stays as
     // it was. A dimension whose references cannot be had matches no record.
     bool AddModifiedReferenceRelationship(const TemporaryDimensionReference* pModifiedRef, bool isOtherSide);
+    // How many records are kept, so that a host can see they do not pile up.
+    std::size_t GetRelationCount() const { return m_relations.size(); }
 
 private:
     TemporaryDimensionReferenceRelationshipManager();
